@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace Lumaris {
+
+// Spins its object about its own up axis.
+class AutoRotate : public Engine::Behaviour {
+public:
+    float rotationSpeed = 30.0f;  // degrees per second
+
+    void Update() override;
+};
+
+}  // namespace Lumaris
