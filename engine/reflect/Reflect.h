@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string_view>
+#include <tuple>
+
+// Field lists: a type declares its serialised fields once, and JSON writing, save texts, asset records
+// and template component values all read that one list.
+//
+//   struct AudioSave { float soundVolume = 1; int mode = 0; std::vector<int> ids; };
+//   IRONPACT_REFLECT(AudioSave, soundVolume, mode, ids)           // at namespace scope, after the type
+//
+//   class SimpleIntSave { IRONPACT_REFLECT_FRIEND(SimpleIntSave, value) int value = 0; };  // private fields
+//
+//   IRONPACT_REFLECT_FIELDS(Toggle, Engine::Field("value", &Toggle::value).Alias("newValue"),
+//                                   Engine::Field("name", &Toggle::name).Required())
+//
+//   IRONPACT_REFLECT_DERIVED(SaveInitModule, InitModule, autoSaveDelay, cleanSaveStart)  // base fields first
+//
+// Fields are written in list order. For a class template, write the function by hand:
+//   template <typename T> auto IronpactFields(Engine::TypeTag<Pair<T>>) { return Engine::FieldList(...); }
+
+namespace Engine {
+
+// Names a type for overload resolution without converting to its bases (a derived type without its own
+// list is not silently treated as its base).
+template <typename T>
+struct TypeTag {};
+
+template <typename Owner, typename Member>
+class Field {
+public:
+    using OwnerType = Owner;
+    using MemberType = Member;
+
+    constexpr Field(std::string_view name, Member Owner::*member) : name_(name), member_(member) {}
+
+    // Data stored under `oldName` (the field's former name) is read into this field.
+    constexpr Field Alias(std::string_view oldName) const {
+        Field copy = *this;
+        copy.alias_ = oldName;
+        return copy;
+    }
+    // A strict record that lacks this field is an error (otherwise, and in lenient texts, a missing field
+    // keeps its current value).
+    constexpr Field Required() const {
+        Field copy = *this;
+        copy.required_ = true;
+        return copy;
+    }
+
+    constexpr std::string_view name() const { return name_; }
+    constexpr std::string_view alias() const { return alias_; }
+    constexpr bool required() const { return required_; }
+    constexpr bool Matches(std::string_view key) const {
+        return key == name_ || (!alias_.empty() && key == alias_);
+    }
+
+    template <typename Object>
+    constexpr auto& Of(Object& object) const {
+        return object.*member_;
+    }
+
+private:
+    std::string_view name_;
+    Member Owner::*member_;
+    std::string_view alias_{};
+    bool required_ = false;
+};
+
+template <typename... Fields>
+constexpr auto FieldList(Fields... fields) {
+    return std::tuple<Fields...>(fields...);
+}
+
+// True for types with a field list (found through IronpactFields in the type's namespace).
+template <typename T>
+concept Reflected = requires {
+    IronpactFields(TypeTag<T>{});
+};
+
+template <Reflected T>
+constexpr auto FieldsOf() {
+    return IronpactFields(TypeTag<T>{});
+}
+
+// Calls fn(field) for every field of T, in list order.
+template <Reflected T, typename Fn>
+constexpr void ForEachField(Fn&& fn) {
+    std::apply([&](const auto&... field) { (fn(field), ...); }, FieldsOf<T>());
+}
+
+}  // namespace Engine
+
+#define IRONPACT_REFLECT_PARENS ()
+#define IRONPACT_REFLECT_EXPAND(...) \
+    IRONPACT_REFLECT_EXPAND3(IRONPACT_REFLECT_EXPAND3(IRONPACT_REFLECT_EXPAND3(__VA_ARGS__)))
+#define IRONPACT_REFLECT_EXPAND3(...) \
+    IRONPACT_REFLECT_EXPAND2(IRONPACT_REFLECT_EXPAND2(IRONPACT_REFLECT_EXPAND2(__VA_ARGS__)))
+#define IRONPACT_REFLECT_EXPAND2(...) \
+    IRONPACT_REFLECT_EXPAND1(IRONPACT_REFLECT_EXPAND1(IRONPACT_REFLECT_EXPAND1(__VA_ARGS__)))
+#define IRONPACT_REFLECT_EXPAND1(...) __VA_ARGS__
+#define IRONPACT_REFLECT_EACH(Type, member, ...) \
+    ::Engine::Field(#member, &Type::member)      \
+        __VA_OPT__(, IRONPACT_REFLECT_AGAIN IRONPACT_REFLECT_PARENS(Type, __VA_ARGS__))
+#define IRONPACT_REFLECT_AGAIN() IRONPACT_REFLECT_EACH
+#define IRONPACT_REFLECT_NAMES(Type, ...) \
+    __VA_OPT__(IRONPACT_REFLECT_EXPAND(IRONPACT_REFLECT_EACH(Type, __VA_ARGS__)))
+
+#define IRONPACT_REFLECT(Type, ...)                                            \
+    inline auto IronpactFields(::Engine::TypeTag<Type>) {                      \
+        return ::Engine::FieldList(IRONPACT_REFLECT_NAMES(Type, __VA_ARGS__)); \
+    }
+#define IRONPACT_REFLECT_FRIEND(Type, ...)                                     \
+    friend auto IronpactFields(::Engine::TypeTag<Type>) {                      \
+        return ::Engine::FieldList(IRONPACT_REFLECT_NAMES(Type, __VA_ARGS__)); \
+    }
+#define IRONPACT_REFLECT_FIELDS(Type, ...)                \
+    inline auto IronpactFields(::Engine::TypeTag<Type>) { \
+        return ::Engine::FieldList(__VA_ARGS__);          \
+    }
+#define IRONPACT_REFLECT_DERIVED(Type, Base, ...)                                              \
+    inline auto IronpactFields(::Engine::TypeTag<Type>) {                                      \
+        return std::tuple_cat(::Engine::FieldsOf<Base>(),                                      \
+                              ::Engine::FieldList(IRONPACT_REFLECT_NAMES(Type, __VA_ARGS__))); \
+    }
