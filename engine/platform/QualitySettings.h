@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+
+// Rendering settings the game may change at run time. The window applies vSyncCount to its swap
+// interval.
+class QualitySettings {
+public:
+    // 0: frames are not tied to the display's refresh (Application::targetFrameRate paces them);
+    // 1: one frame per refresh.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+};
+
+}  // namespace Engine
