@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "core/callbacks/SimpleCallbacks.h"
 
 namespace Lumaris {
 
@@ -8,7 +8,7 @@ namespace Lumaris {
 // finish callbacks; subscribing returns the token that unsubscribes.
 class IStateBehavior {
 public:
-    using FinishCallback = std::function<void()>;
+    using FinishCallback = SimpleCallback::Function;
 
     virtual ~IStateBehavior() = default;
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/callbacks/SimpleCallbacks.h"
 #include "core/state_machine/IStateBehavior.h"
 #include "engine/math/Types.h"
-#include "engine/scene/Event.h"
 #include "engine/scene/Transform.h"
 
 namespace Lumaris {
@@ -26,7 +26,7 @@ public:
     void OnEnd() override {}
     void OnUpdate() override {}
 
-    Engine::Event<> OnFinished;
+    SimpleCallback OnFinished;
 
 protected:
     void InvokeOnFinished() {
