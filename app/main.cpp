@@ -1,1 +1,36 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/EngineTestScene.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/GameLoop.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+bool SetUpGame() {
+    Engine::SceneManager::SetBuildList({{"EngineTest", Lumaris::Ironpact::EngineTestScene::Build}});
+    Engine::SceneManager::LoadScene(0);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = Engine::CommandLine::Parse(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "ironpact: %s\nTry 'ironpact --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(Engine::CommandLine::Usage("ironpact").c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("ironpact %s\n", IRONPACT_VERSION);
+        return 0;
+    }
+    return Engine::GameLoop::Run(parsed.options, SetUpGame);
+}

@@ -1,0 +1,116 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace Engine {
+namespace {
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& out, Number minimum) {
+    Number value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < minimum) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+using ValueSetter = std::function<bool(AppOptions&, const std::string&)>;
+
+const std::map<std::string, ValueSetter>& OptionsWithValue() {
+    static const std::map<std::string, ValueSetter> options = {
+        {"--frames",
+         [](AppOptions& o, const std::string& v) {
+             std::int64_t frames = 0;
+             const bool ok = ParseNumber<std::int64_t>(v, frames, 0);
+             o.frames = frames;
+             return ok;
+         }},
+        {"--seed",
+         [](AppOptions& o, const std::string& v) { return ParseNumber<std::uint32_t>(v, o.seed, 0); }},
+        {"--data-dir",
+         [](AppOptions& o, const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--screenshot",
+         [](AppOptions& o, const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--log",
+         [](AppOptions& o, const std::string& v) {
+             o.logFile = v;
+             return !v.empty();
+         }},
+    };
+    return options;
+}
+
+const std::map<std::string, bool AppOptions::*>& Flags() {
+    static const std::map<std::string, bool AppOptions::*> flags = {
+        {"--help", &AppOptions::help},         {"-h", &AppOptions::help},
+        {"--version", &AppOptions::version},   {"--headless", &AppOptions::headless},
+        {"--autoplay", &AppOptions::autoplay},
+    };
+    return flags;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
+    Result result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (auto flag = Flags().find(name); flag != Flags().end() && !value) {
+            result.options.*(flag->second) = true;
+            continue;
+        }
+        const auto option = OptionsWithValue().find(name);
+        if (option == OptionsWithValue().end()) {
+            result.error = "unknown option '" + arguments[i] + "'";
+            return result;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                result.error = "option '" + name + "' needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        if (!option->second(result.options, *value)) {
+            result.error = "bad value '" + *value + "' for option '" + name + "'";
+            return result;
+        }
+    }
+    if (!result.options.screenshot.empty() && !result.options.frames) {
+        result.error = "--screenshot needs --frames N (the screenshot is of the last frame)";
+    }
+    return result;
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "Ironpact: a top-down squad shooter.\n\n"
+           "Options:\n"
+           "  --help               show this text and exit\n"
+           "  --version            show the version and exit\n"
+           "  --headless           run without a window or sound (null renderer)\n"
+           "  --autoplay           let the input bot play (with --headless for soak runs)\n"
+           "  --frames N           run N frames, print 'frames=N digest=HEX', exit 0\n"
+           "  --seed N             seed of the shared random source (default 1)\n"
+           "  --data-dir DIR       folder for the save file and settings (default: per-user folder)\n"
+           "  --screenshot FILE    with --frames: write the last frame as a PNG\n"
+           "  --log FILE           also append the log to FILE\n";
+}
+
+}  // namespace Engine

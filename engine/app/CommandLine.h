@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<std::int64_t> frames;
+    std::uint32_t seed = 1;
+    std::string dataDir;
+    std::string screenshot;
+    std::string logFile;
+};
+
+// Parses the executable's options. On a bad option or value `error` says what is wrong.
+class CommandLine {
+public:
+    struct Result {
+        AppOptions options;
+        std::string error;
+        bool ok() const { return error.empty(); }
+    };
+
+    static Result Parse(const std::vector<std::string>& arguments);
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/app/GameLoop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/app/SceneDigest.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/PersistentData.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+
+bool quitRequested = false;
+
+void OpenWindow(const AppOptions& options) {
+    if (!options.headless && Window::Create("Ironpact", kDefaultWidth, kDefaultHeight)) {
+        return;
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "No window could be opened (%s): running headless.\n",
+                     Window::lastError().c_str());
+    }
+    Window::CreateHeadless(kDefaultWidth, kDefaultHeight);
+}
+
+// Window and device events; returns false once the player closed the window.
+void PumpEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        return;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quitRequested = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Runtime::SendApplicationFocus(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Runtime::SendApplicationFocus(false);
+            }
+        }
+    }
+}
+
+bool PrepareDataFolder(const AppOptions& options) {
+    if (options.dataDir.empty()) {
+        return true;
+    }
+    if (!PersistentData::SetPath(options.dataDir)) {
+        std::fprintf(stderr, "ironpact: cannot use data folder '%s'\n", options.dataDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GameLoop::RequestQuit() {
+    quitRequested = true;
+}
+
+int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup) {
+    if (!options.logFile.empty() && !Debug::OpenLogFile(options.logFile)) {
+        std::fprintf(stderr, "ironpact: cannot open log file '%s'\n", options.logFile.c_str());
+        return 2;
+    }
+    if (!PrepareDataFolder(options)) {
+        return 2;
+    }
+    Random::InitState(options.seed);
+    OpenWindow(options);
+    const bool headless = Window::IsHeadless();
+    double simulatedTime = 0.0;
+    if (headless) {
+        // Headless runs are deterministic: real time advances by one fixed frame per frame.
+        Time::SetClock([&simulatedTime] { return simulatedTime; });
+    }
+    if (!setup()) {
+        Runtime::Shutdown();
+        Window::Close();
+        return 1;
+    }
+    SceneManager::ProcessLoads();
+
+    std::int64_t frame = 0;
+    double lastTime = Time::realtimeSinceStartup();
+    quitRequested = false;
+    while (!quitRequested && (!options.frames || frame < *options.frames)) {
+        PumpEvents();
+        float delta = kHeadlessFrameDelta;
+        if (headless) {
+            simulatedTime += kHeadlessFrameDelta;
+        } else {
+            const double now = Time::realtimeSinceStartup();
+            delta = static_cast<float>(now - lastTime);
+            lastTime = now;
+        }
+        Runtime::Step(delta);
+        ++frame;
+        const bool lastFrame = options.frames && frame == *options.frames;
+        if (lastFrame && !options.screenshot.empty() && !Renderer::Get().Screenshot(options.screenshot)) {
+            Debug::LogError(Format("Could not write the screenshot '{0}'", options.screenshot));
+        }
+        Window::Swap();
+    }
+    Runtime::SendApplicationQuit();
+    const std::uint64_t digest = SceneDigest::Compute();
+    Runtime::Shutdown();
+    Window::Close();
+    Time::SetClock(nullptr);
+    Debug::CloseLogFile();
+    if (options.frames) {
+        std::printf("frames=%lld digest=%s\n", static_cast<long long>(frame),
+                    SceneDigest::ToHex(digest).c_str());
+    }
+    return 0;
+}
+
+}  // namespace Engine
