@@ -1,0 +1,13 @@
+#include "core/init/ProjectInitSettings.h"
+
+namespace Lumaris {
+
+void ProjectInitSettings::Init(Initializer* /*initializer*/) const {
+    for (const auto& module : modules) {
+        if (module) {
+            module->CreateComponent();
+        }
+    }
+}
+
+}  // namespace Lumaris

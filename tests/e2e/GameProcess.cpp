@@ -1,0 +1,97 @@
+#include "GameProcess.h"
+
+#include <signal.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace E2E {
+
+std::string GamePath() {
+    return std::string(IRONPACT_BINARY_DIR) + "/bin/ironpact";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string MakeTempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        return {};
+    }
+    return pattern;
+}
+
+RunResult RunGame(const std::vector<std::string>& arguments, int timeoutSeconds) {
+    const std::string folder = MakeTempFolder("ironpact-run");
+    const std::string outPath = folder + "/stdout.txt";
+    const std::string errPath = folder + "/stderr.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        std::freopen(outPath.c_str(), "w", stdout);
+        std::freopen(errPath.c_str(), "w", stderr);
+        setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        std::vector<std::string> all{GamePath()};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    RunResult result;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.output = ReadFile(outPath);
+    result.errors = ReadFile(errPath);
+    std::filesystem::remove_all(folder);
+    return result;
+}
+
+std::string LastLineStartingWith(const std::string& text, const std::string& prefix) {
+    std::istringstream lines(text);
+    std::string line;
+    std::string last;
+    while (std::getline(lines, line)) {
+        if (line.rfind(prefix, 0) == 0) {
+            last = line;
+        }
+    }
+    return last;
+}
+
+Image LoadPng(const std::string& path) {
+    Image image;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    if (pixels) {
+        image.rgba.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 4);
+        stbi_image_free(pixels);
+    }
+    return image;
+}
+
+}  // namespace E2E
