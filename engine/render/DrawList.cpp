@@ -1,0 +1,14 @@
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+void FrameDrawList::Clear() {
+    instances.clear();
+    meshBatches.clear();
+    vertices.clear();
+    indices.clear();
+    geometryBatches.clear();
+    passes.clear();
+}
+
+}  // namespace Engine

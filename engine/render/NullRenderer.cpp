@@ -1,0 +1,18 @@
+#include "engine/render/NullRenderer.h"
+
+#include "engine/platform/Debug.h"
+
+namespace Engine {
+
+bool NullRenderer::Screenshot(const std::string& path) {
+    Debug::LogError(Format("Cannot take the screenshot {0}: running headless, nothing is drawn", path));
+    return false;
+}
+
+std::vector<Color32> NullRenderer::ReadPixels(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {
+    return {};
+}
+
+void NullRenderer::Draw(const FrameDrawList& /*frame*/) {}
+
+}  // namespace Engine

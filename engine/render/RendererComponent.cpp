@@ -1,0 +1,47 @@
+#include "engine/render/RendererComponent.h"
+
+#include "engine/render/RenderRegistry.h"
+
+namespace Engine {
+
+RendererComponent::RendererComponent()
+    : materials_{std::make_shared<Material>(ShaderKind::Lit, "Default-Material")} {}
+
+RendererComponent::~RendererComponent() {
+    RenderRegistry::Remove(this);
+}
+
+void RendererComponent::OnEnable() {
+    RenderRegistry::Add(this);
+}
+void RendererComponent::OnDisable() {
+    RenderRegistry::Remove(this);
+}
+
+const std::shared_ptr<Material>& RendererComponent::sharedMaterial() const {
+    return materials_.front();
+}
+
+void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> material) {
+    materials_.front() = material ? std::move(material) : std::make_shared<Material>();
+    ownsMaterial_ = false;
+}
+
+void RendererComponent::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    std::erase(materials, nullptr);
+    if (materials.empty()) {
+        materials.push_back(std::make_shared<Material>());
+    }
+    materials_ = std::move(materials);
+    ownsMaterial_ = false;
+}
+
+Material* RendererComponent::material() {
+    if (!ownsMaterial_) {
+        materials_.front() = std::make_shared<Material>(*materials_.front());
+        ownsMaterial_ = true;
+    }
+    return materials_.front().get();
+}
+
+}  // namespace Engine
