@@ -39,6 +39,44 @@ bool WholeNumber(const JsonReader& reader, double& out) {
 
 }  // namespace
 
+void WriteTree(JsonWriter& writer, const JsonValue& value) {
+    switch (value.type()) {
+        case JsonValue::value_t::object:
+            writer.BeginObject();
+            for (const auto& [key, member] : value.items()) {
+                writer.Key(key);
+                WriteTree(writer, member);
+            }
+            writer.EndObject();
+            return;
+        case JsonValue::value_t::array:
+            writer.BeginArray();
+            for (const auto& element : value) {
+                WriteTree(writer, element);
+            }
+            writer.EndArray();
+            return;
+        case JsonValue::value_t::string:
+            writer.String(value.get_ref<const std::string&>());
+            return;
+        case JsonValue::value_t::boolean:
+            writer.Bool(value.get<bool>());
+            return;
+        case JsonValue::value_t::number_integer:
+            writer.Int(value.get<std::int64_t>());
+            return;
+        case JsonValue::value_t::number_unsigned:
+            writer.UInt(value.get<std::uint64_t>());
+            return;
+        case JsonValue::value_t::number_float:
+            writer.Double(value.get<double>());
+            return;
+        default:
+            writer.Null();
+            return;
+    }
+}
+
 void ReadDouble(const JsonReader& reader, double& out) {
     const JsonValue& value = reader.value();
     if (value.is_number()) {

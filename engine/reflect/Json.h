@@ -32,6 +32,7 @@
 //   polymorphic base, an object with a "type" tag registered in PolymorphicTypes);
 // - glm vectors and quaternions as {"x":..,"y":..}, colours as {"r":..,"g":..,"b":..,"a":..} (reading also
 //   takes the array form [1,2,3]);
+// - JsonValue (a raw JSON tree, kept as it is);
 // - any other type through a JsonTraits<T> specialisation.
 // Reading into an existing object keeps the current value of every member that the text lacks.
 
@@ -100,6 +101,7 @@ concept ColorLike = std::same_as<T, Color> || std::same_as<T, Color32>;
 inline constexpr std::string_view kVectorKeys[] = {"x", "y", "z", "w"};
 inline constexpr std::string_view kColorKeys[] = {"r", "g", "b", "a"};
 
+void WriteTree(JsonWriter& writer, const JsonValue& value);
 void ReadFloat(const JsonReader& reader, float& out);
 void ReadDouble(const JsonReader& reader, double& out);
 void ReadBool(const JsonReader& reader, bool& out);
@@ -220,6 +222,8 @@ template <typename T>
 void WriteJson(JsonWriter& writer, const T& value) {
     if constexpr (HasJsonTraits<T>) {
         JsonTraits<T>::Write(writer, value);
+    } else if constexpr (std::is_same_v<T, JsonValue>) {
+        Detail::WriteTree(writer, value);
     } else if constexpr (std::is_same_v<T, bool>) {
         writer.Bool(value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -285,6 +289,8 @@ template <typename T>
 void ReadJson(const JsonReader& reader, T& value) {
     if constexpr (HasJsonTraits<T>) {
         JsonTraits<T>::Read(reader, value);
+    } else if constexpr (std::is_same_v<T, JsonValue>) {
+        value = reader.value();
     } else if constexpr (std::is_same_v<T, bool>) {
         Detail::ReadBool(reader, value);
     } else if constexpr (std::is_enum_v<T>) {

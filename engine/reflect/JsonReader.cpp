@@ -38,6 +38,9 @@ std::string ParseProblem(const nlohmann::json::parse_error& error) {
 JsonReader::JsonReader(const JsonValue& value, JsonReadContext& context)
     : value_(&value), context_(&context) {}
 
+JsonReader::JsonReader(const JsonValue& value, JsonReadContext& context, std::string basePath)
+    : value_(&value), context_(&context), basePath_(basePath == "/" ? std::string() : std::move(basePath)) {}
+
 JsonReader::JsonReader(const JsonValue& value, const JsonReader& parent, std::string_view key,
                        std::size_t index, bool isElement)
     : value_(&value),
@@ -96,13 +99,14 @@ JsonReader JsonReader::Element(std::size_t index) const {
 
 std::string JsonReader::Path() const {
     std::vector<const JsonReader*> chain;
-    for (const JsonReader* node = this; node->parent_; node = node->parent_) {
-        chain.push_back(node);
+    const JsonReader* top = this;
+    for (; top->parent_; top = top->parent_) {
+        chain.push_back(top);
     }
-    if (chain.empty()) {
+    std::string path = top->basePath_;
+    if (chain.empty() && path.empty()) {
         return "/";
     }
-    std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const JsonReader& node = **it;
         AppendPointerToken(path, node.isElement_ ? std::to_string(node.index_) : std::string(node.key_));

@@ -19,6 +19,8 @@ using JsonValue = nlohmann::ordered_json;
 class JsonReader {
 public:
     JsonReader(const JsonValue& value, JsonReadContext& context);
+    // A value kept apart from its file (a template's component values): `basePath` is where it sat.
+    JsonReader(const JsonValue& value, JsonReadContext& context, std::string basePath);
 
     // Parses text; a syntax error (or, for strict contexts, a key repeated in one object) is a JsonError.
     static JsonValue Parse(std::string_view text, const JsonReadContext& context);
@@ -64,6 +66,7 @@ private:
     const JsonValue* value_;
     JsonReadContext* context_;
     const JsonReader* parent_ = nullptr;
+    std::string basePath_;
     std::string_view key_;
     std::size_t index_ = 0;
     bool isElement_ = false;

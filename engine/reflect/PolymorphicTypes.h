@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,15 +13,21 @@
 namespace Engine {
 
 // The concrete types that a std::unique_ptr<Base> field can hold, by the name written in the value's
-// "type" tag: {"type":"SaveInitModule","autoSaveDelay":30}. Register every type at start-up.
+// "type" tag: {"type":"SaveInitModule","autoSaveDelay":30}. Register every type at start-up; one name
+// stands for one type.
 template <typename Base>
 class PolymorphicTypes {
 public:
     template <typename Derived>
     requires std::is_base_of_v<Base, Derived> && Reflected<Derived>
     static void Register(std::string name) {
-        if (FindByName(name) || FindByType(typeid(Derived))) {
-            throw std::logic_error("type \"" + name + "\" is registered twice");
+        const Entry* byName = FindByName(name);
+        const Entry* byType = FindByType(typeid(Derived));
+        if (byName && byName == byType) {
+            return;  // registering the same pair again is harmless
+        }
+        if (byName || byType) {
+            throw std::logic_error("type name \"" + name + "\" or its type is registered twice");
         }
         Entries().push_back(Entry{std::move(name), typeid(Derived), &ReadAs<Derived>, &WriteAs<Derived>});
     }
@@ -54,10 +61,16 @@ public:
         entry->write(writer, value);
     }
 
+    // In name order.
     static std::string KnownNames() {
-        std::string names;
+        std::vector<std::string> sorted;
         for (const Entry& entry : Entries()) {
-            names += (names.empty() ? "" : ", ") + entry.name;
+            sorted.push_back(entry.name);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        std::string names;
+        for (const std::string& name : sorted) {
+            names += (names.empty() ? "" : ", ") + name;
         }
         return names;
     }

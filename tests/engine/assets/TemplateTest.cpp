@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "TestTypes.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using namespace AssetsTest;
+
+class TemplateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        database.LoadAll();
+    }
+    void TearDown() override { Engine::SceneManager::Reset(); }
+
+    Engine::AssetDatabase database{kAssetRoot};
+};
+
+TEST_F(TemplateTest, InstantiateBuildsTheTreeWithPoseTagsAndComponentValues) {
+    const auto& turret = database.Get<Engine::ObjectTemplate>("turret");
+    EXPECT_EQ(turret.name(), "Turret");
+    EXPECT_TRUE(turret.HasComponent<Turret>());
+    EXPECT_FALSE(turret.HasComponent<Spinner>()) << "only the root's components count";
+
+    Engine::GameObject* root =
+        Engine::Instantiate(turret, Engine::Vector3(5, 0, 0), Engine::kIdentityRotation);
+    EXPECT_EQ(root->name(), "Turret(Clone)");
+    EXPECT_EQ(root->tag(), "Enemy");
+    EXPECT_EQ(root->layer(), 9);
+    EXPECT_EQ(root->transform()->position(), Engine::Vector3(5, 0, 0));
+    EXPECT_EQ(root->transform()->localScale(), Engine::Vector3(2, 2, 2));
+    ASSERT_EQ(root->transform()->childCount(), 2);
+
+    Engine::Transform* gun = root->transform()->Find("Graphics/Gun");
+    ASSERT_NE(gun, nullptr);
+    EXPECT_NEAR(gun->position().x, 5.0f + 2.0f, 1e-5f) << "the Graphics node turns the gun's offset to +X";
+    auto* component = root->GetComponent<Turret>();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->range, 7.5f);
+    EXPECT_EQ(component->muzzle.Get(), gun);
+    EXPECT_EQ(component->spinner.Get(),
+              root->transform()->Find("Graphics")->gameObject()->GetComponent<Spinner>());
+    EXPECT_EQ(component->world.Get(), &database.Get<World>("world_2"));
+}
+
+TEST_F(TemplateTest, AwakeRunsAfterReferencesAreResolvedAndOnlyOnActiveObjects) {
+    const auto& turret = database.Get<Engine::ObjectTemplate>("turret");
+    Engine::GameObject* root = Engine::Instantiate(turret);
+    auto* component = root->GetComponent<Turret>();
+    EXPECT_EQ(component->muzzleAtAwake, "Gun");
+    EXPECT_EQ(component->spinnerSpeedAtAwake, 3.0f);
+
+    Engine::Transform* hidden = root->transform()->Find("Hidden");
+    auto* hiddenSpinner = hidden->gameObject()->GetComponent<Spinner>();
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+    EXPECT_EQ(hiddenSpinner->awakeCount, 0);
+    hidden->gameObject()->SetActive(true);
+    EXPECT_EQ(hiddenSpinner->awakeCount, 1);
+}
+
+TEST_F(TemplateTest, InstantiateUnderAParentKeepsTheTemplatePoseLocalAndDefersAwakeWhileInactive) {
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    holder->transform()->SetPosition(Engine::Vector3(0, 0, 10));
+    holder->SetActive(false);
+    Engine::GameObject* root =
+        Engine::Instantiate(database.Get<Engine::ObjectTemplate>("turret"), holder->transform());
+    EXPECT_EQ(root->transform()->parent(), holder->transform());
+    EXPECT_EQ(root->transform()->position(), Engine::Vector3(0, 1, 10));
+    auto* component = root->GetComponent<Turret>();
+    EXPECT_TRUE(component->muzzleAtAwake.empty());
+    holder->SetActive(true);
+    EXPECT_EQ(component->muzzleAtAwake, "Gun");
+}
+
+TEST_F(TemplateTest, EveryInstanceHasItsOwnObjects) {
+    const auto& turret = database.Get<Engine::ObjectTemplate>("turret");
+    Engine::GameObject* first = Engine::Instantiate(turret);
+    Engine::GameObject* second = Engine::Instantiate(turret);
+    EXPECT_EQ(second->GetComponent<Turret>()->muzzle.Get(), second->transform()->Find("Graphics/Gun"));
+    EXPECT_NE(first->GetComponent<Turret>()->muzzle.Get(), second->GetComponent<Turret>()->muzzle.Get());
+}
+
+TEST_F(TemplateTest, JsonSceneBuildsItsRootsWithReferencesAcrossThem) {
+    Engine::SceneManager::SetBuildList({{"Arena", Engine::SceneFile::Builder(database, "Arena")}});
+    Engine::SceneManager::LoadScene("Arena");
+    Engine::SceneManager::ProcessLoads();
+
+    Engine::Scene& scene = Engine::SceneManager::GetActiveScene();
+    EXPECT_EQ(scene.name(), "Arena");
+    const auto roots = scene.GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Spawner");
+    auto* spawner = roots[0]->GetComponent<Turret>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->muzzle.Get(), roots[1]->transform()->Find("Marker"));
+    EXPECT_EQ(spawner->muzzleAtAwake, "Marker");
+    EXPECT_EQ(spawner->range, 2.0f);
+}
+
+TEST_F(TemplateTest, MissingSceneFileIsAnError) {
+    EXPECT_THROW(Engine::SceneFile::Builder(database, "Nowhere"), Engine::AssetError);
+}
+
+}  // namespace
