@@ -409,4 +409,5 @@ void FromJsonStrict(std::string_view text, T& value, const std::string& source =
 
 }  // namespace Engine
 
+#include "engine/reflect/MathJson.h"
 #include "engine/reflect/PolymorphicTypes.h"

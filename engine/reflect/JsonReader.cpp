@@ -53,11 +53,7 @@ JsonReader::JsonReader(const JsonValue& value, const JsonReader& parent, std::st
 JsonValue JsonReader::Parse(std::string_view text, const JsonReadContext& context) {
     std::vector<std::set<std::string>> keysOfOpenObjects;
     std::string duplicate;
-    const bool strict = context.strict();
     auto watchDuplicates = [&](int, JsonValue::parse_event_t event, JsonValue& parsed) {
-        if (!strict) {
-            return true;
-        }
         if (event == JsonValue::parse_event_t::object_start) {
             keysOfOpenObjects.emplace_back();
         } else if (event == JsonValue::parse_event_t::object_end) {
@@ -71,6 +67,9 @@ JsonValue JsonReader::Parse(std::string_view text, const JsonReadContext& contex
         return true;
     };
     try {
+        if (!context.strict()) {
+            return JsonValue::parse(text.begin(), text.end());
+        }
         JsonValue value = JsonValue::parse(text.begin(), text.end(), watchDuplicates);
         if (!duplicate.empty()) {
             throw JsonError(context.source(), "", "field \"" + duplicate + "\" appears twice in one object");

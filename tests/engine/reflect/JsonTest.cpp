@@ -258,6 +258,25 @@ TEST(Json, MissingRequiredFieldAndUnknownPolymorphicTypeAreErrors) {
     }
 }
 
+TEST(Json, CurvesGradientsAndRectsRoundTrip) {
+    Engine::AnimationCurve curve(
+        {Engine::Keyframe{0.0f, 1.0f, 0.0f, -1.0f}, Engine::Keyframe{2.0f, 0.0f, 0.5f, 0.0f}});
+    curve.postWrapMode = Engine::WrapMode::Loop;
+    const std::string text = Engine::ToJson(curve);
+    EXPECT_EQ(text,
+              R"({"keys":[{"time":0,"value":1,"inTangent":0,"outTangent":-1},)"
+              R"({"time":2,"value":0,"inTangent":0.5,"outTangent":0}],"preWrapMode":0,"postWrapMode":1})");
+    const auto copy = Engine::FromJson<Engine::AnimationCurve>(text);
+    EXPECT_EQ(copy.keys(), curve.keys());
+    EXPECT_EQ(copy.Evaluate(3.0f), curve.Evaluate(3.0f));
+
+    const auto gradient = Engine::FromJson<Engine::Gradient>(
+        R"({"colorKeys":[{"color":[1,0,0,1],"time":1},{"color":[0,0,1,1],"time":0}],"mode":1})");
+    EXPECT_EQ(gradient.colorKeys().front().time, 0.0f) << "keys are kept in time order";
+    EXPECT_EQ(gradient.mode, Engine::GradientMode::Fixed);
+    EXPECT_EQ(Engine::ToJson(Engine::Rect(1, 2, 3, 4)), R"({"x":1,"y":2,"width":3,"height":4})");
+}
+
 TEST(Json, LenientTextsAcceptWholeFloatsForIntegersButNotFractions) {
     EXPECT_EQ(Engine::FromJson<AudioSave>(R"({"mode":3.0})").mode, Mode::Quiet);
     EXPECT_THROW(Engine::FromJson<AudioSave>(R"({"mode":3.5})"), Engine::JsonError);
