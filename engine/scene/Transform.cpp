@@ -72,6 +72,10 @@ std::uint64_t Transform::poseVersion() const {
     return localVersion_;
 }
 
+std::uint64_t Transform::latestPoseVersion() {
+    return PoseCounter();
+}
+
 Transform* Transform::root() {
     Transform* node = this;
     while (node->parent_) {

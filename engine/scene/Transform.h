@@ -66,6 +66,8 @@ public:
     // Counts every change of pose in this transform or an ancestor; engine modules use it to notice
     // that code moved an object (physics bodies, navigation agents).
     std::uint64_t poseVersion() const;
+    // The newest pose version of any transform: while it is unchanged, nothing anywhere has moved.
+    static std::uint64_t latestPoseVersion();
 
 private:
     friend class GameObject;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+// A sphere; a non-uniform scale takes its largest axis.
+class SphereCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
+
+protected:
+    std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+    void AppendShapeTriangles(const Vector3& scale, std::vector<Vector3>& vertices,
+                              std::vector<int>& indices) const override;
+
+private:
+    float ScaledRadius(const Vector3& scale) const;
+    float radius_ = 0.5f;
+};
+
+}  // namespace Engine
