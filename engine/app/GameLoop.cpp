@@ -5,9 +5,13 @@
 #include <cstdio>
 
 #include "engine/app/SceneDigest.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/FrameLimiter.h"
 #include "engine/platform/PersistentData.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
@@ -20,8 +24,6 @@ namespace {
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 
-bool quitRequested = false;
-
 void OpenWindow(const AppOptions& options) {
     if (!options.headless && Window::Create("Ironpact", kDefaultWidth, kDefaultHeight)) {
         return;
@@ -33,21 +35,35 @@ void OpenWindow(const AppOptions& options) {
     Window::CreateHeadless(kDefaultWidth, kDefaultHeight);
 }
 
-// Window and device events; returns false once the player closed the window.
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::SetFocused(true);
+            Runtime::SendApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Application::SetFocused(false);
+            Runtime::SendApplicationFocus(false);
+            break;
+        default:
+            break;
+    }
+}
+
+// Device events go to the input module; window events are the loop's own.
 void PumpEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (Input::HandleEvent(event)) {
+            continue;
+        }
         if (event.type == SDL_QUIT) {
-            quitRequested = true;
+            Application::Quit();
         } else if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                Runtime::SendApplicationFocus(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                Runtime::SendApplicationFocus(false);
-            }
+            HandleWindowEvent(event.window);
         }
     }
 }
@@ -65,10 +81,6 @@ bool PrepareDataFolder(const AppOptions& options) {
 
 }  // namespace
 
-void GameLoop::RequestQuit() {
-    quitRequested = true;
-}
-
 int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup) {
     if (!options.logFile.empty() && !Debug::OpenLogFile(options.logFile)) {
         std::fprintf(stderr, "ironpact: cannot open log file '%s'\n", options.logFile.c_str());
@@ -79,6 +91,7 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     }
     Random::InitState(options.seed);
     OpenWindow(options);
+    Input::Init();
     const bool headless = Window::IsHeadless();
     double simulatedTime = 0.0;
     if (headless) {
@@ -94,8 +107,8 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
 
     std::int64_t frame = 0;
     double lastTime = Time::realtimeSinceStartup();
-    quitRequested = false;
-    while (!quitRequested && (!options.frames || frame < *options.frames)) {
+    FrameLimiter limiter;
+    while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
         PumpEvents();
         float delta = kHeadlessFrameDelta;
         if (headless) {
@@ -112,10 +125,15 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
             Debug::LogError(Format("Could not write the screenshot '{0}'", options.screenshot));
         }
         Window::Swap();
+        if (!headless) {
+            limiter.Wait();
+        }
     }
     Runtime::SendApplicationQuit();
+    PlayerPrefs::Save();
     const std::uint64_t digest = SceneDigest::Compute();
     Runtime::Shutdown();
+    Input::Shutdown();
     Window::Close();
     Time::SetClock(nullptr);
     Debug::CloseLogFile();

@@ -13,8 +13,6 @@ public:
     static constexpr float kHeadlessFrameDelta = 1.0f / 60.0f;
 
     static int Run(const AppOptions& options, const std::function<bool()>& setup);
-    // Asks the loop to end after the current frame.
-    static void RequestQuit();
 };
 
 }  // namespace Engine
