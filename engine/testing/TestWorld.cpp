@@ -1,12 +1,14 @@
 #include "engine/testing/TestWorld.h"
 
+#include "engine/math/Random.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
 
-TestWorld::TestWorld(float frameDelta, std::uint32_t /*seed*/) : frameDelta_(frameDelta) {
+TestWorld::TestWorld(float frameDelta, std::uint32_t seed) : frameDelta_(frameDelta) {
     Runtime::Shutdown();
+    Random::InitState(seed);
     Time::SetClock([this] { return now_; });
     Debug::SetConsoleEnabled(false);
 }
