@@ -47,6 +47,7 @@ TEST_F(TemplateTest, InstantiateBuildsTheTreeWithPoseTagsAndComponentValues) {
     EXPECT_EQ(component->spinner.Get(),
               root->transform()->Find("Graphics")->gameObject()->GetComponent<Spinner>());
     EXPECT_EQ(component->world.Get(), &database.Get<World>("world_2"));
+    EXPECT_EQ(component->bullet.Get(), &turret) << "a template may name a template, itself included";
 }
 
 TEST_F(TemplateTest, AwakeRunsAfterReferencesAreResolvedAndOnlyOnActiveObjects) {
@@ -103,8 +104,15 @@ TEST_F(TemplateTest, JsonSceneBuildsItsRootsWithReferencesAcrossThem) {
     EXPECT_EQ(spawner->range, 2.0f);
 }
 
-TEST_F(TemplateTest, MissingSceneFileIsAnError) {
+TEST_F(TemplateTest, BadSceneFilesFailWhenTheBuildListIsMade) {
     EXPECT_THROW(Engine::SceneFile::Builder(database, "Nowhere"), Engine::AssetError);
+    try {
+        Engine::SceneFile::Builder(database, "Broken");
+        FAIL();
+    } catch (const Engine::JsonError& error) {
+        EXPECT_STREQ(error.what(),
+                     "assets/scenes/Broken.json: /0/components/0/muzzle: no object at path \"B/C\"");
+    }
 }
 
 }  // namespace

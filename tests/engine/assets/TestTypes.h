@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/RecordRef.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
@@ -83,10 +84,11 @@ public:
     Engine::Ref<Spinner> spinner;
     Engine::RecordRef<World> world;
     float range = 5.0f;
+    Engine::RecordRef<Engine::ObjectTemplate> bullet;
     std::string muzzleAtAwake;
     float spinnerSpeedAtAwake = 0.0f;
 };
-IRONPACT_REFLECT(Turret, muzzle, spinner, world, range)
+IRONPACT_REFLECT(Turret, muzzle, spinner, world, range, bullet)
 
 inline void RegisterTestTypes() {
     using Engine::RecordTypes;
