@@ -70,7 +70,7 @@ template <typename T>
 T* RecordRef<T>::Get() const {
     if (!cached_ && !id_.empty()) {
         AssetDatabase* database = database_ ? database_ : AssetDatabase::Main();
-        cached_ = database ? database->template Find<T>(id_) : nullptr;
+        cached_ = database ? database->Find<T>(id_) : nullptr;
     }
     return cached_;
 }
