@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClipJson.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "support/AudioSignal.h"
 
@@ -27,13 +28,10 @@ protected:
         WavWriter::Write((committed_ / "door.wav").string(), AudioSignal::Tone(220.0f, 0.3f, 8000));
         AudioClipLibrary::SetFolders({generated_, committed_});
     }
-    void TearDown() override {
-        AudioClipLibrary::SetFolders(previous_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { AudioClipLibrary::SetFolders(previous_); }
 
     std::vector<std::filesystem::path> previous_ = AudioClipLibrary::Folders();
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "ironpact_clip_library";
+    TempFolder root_;
     std::filesystem::path generated_ = root_ / "generated";
     std::filesystem::path committed_ = root_ / "committed";
     TestWorld world;

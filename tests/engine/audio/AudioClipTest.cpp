@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "support/AudioSignal.h"
 
@@ -30,10 +31,10 @@ TEST(AudioClip, DecodesOggVorbis) {
 }
 
 TEST(AudioClip, LoadsWavFilesWithTheirLength) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "ironpact_clip_test.wav";
+    const TempFolder folder;
+    const std::filesystem::path path = folder / "clip.wav";
     ASSERT_TRUE(WavWriter::Write(path.string(), AudioSignal::Tone(440.0f, 0.25f, 8000)));
     const auto clip = AudioClip::Load(path.string());
-    std::filesystem::remove(path);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), 2000);
     EXPECT_FLOAT_EQ(clip->length(), 0.25f);

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/testing/TempFolder.h"
 
 namespace Engine {
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 #include <sstream>
 
-#include "TempFolder.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/PersistentData.h"
+#include "engine/testing/TempFolder.h"
 
 namespace Engine {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Engine {
@@ -106,14 +107,14 @@ TEST_F(GLRenderTest, TexturedUnlitQuadShowsTheTextureAndScreenshotWritesAPng) {
     EXPECT_EQ(PixelAt(kWidth / 2 - 5, kHeight / 2).r, 255);
     EXPECT_EQ(PixelAt(kWidth / 2 + 5, kHeight / 2).g, 255);
 
-    const auto path = std::filesystem::temp_directory_path() / "ironpact-render-test.png";
+    const TempFolder folder;
+    const auto path = folder / "shot.png";
     ASSERT_TRUE(Renderer::Get().Screenshot(path.string()));
     const auto image = Texture2D::Load(path.string());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), kWidth);
     EXPECT_EQ(image->GetPixel(kWidth / 2 - 5, kHeight / 2).r, 255) << "rows are upright in the file";
     EXPECT_EQ(image->GetPixel(2, kHeight - 3).b, 255);
-    std::filesystem::remove(path);
 }
 
 TEST(WindowTest, HeadlessWindowKeepsItsVirtualSize) {

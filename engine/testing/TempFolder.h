@@ -1,26 +1,20 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace Engine {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// Each one is unique, so tests running in parallel processes never share files.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironpact-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    TempFolder();
+    ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;
