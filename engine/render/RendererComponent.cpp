@@ -36,6 +36,29 @@ void RendererComponent::SetSharedMaterials(std::vector<std::shared_ptr<Material>
     ownsMaterial_ = false;
 }
 
+Color RendererComponent::tintColor() const {
+    const Material& shared = *materials_.front();
+    Color color = shared.color();
+    for (const int id : {ShaderProperty::BaseColor, ShaderProperty::Color}) {
+        if (propertyBlock_.HasProperty(id)) {
+            color = propertyBlock_.GetColor(id);
+            break;
+        }
+    }
+    const int alpha = ShaderProperty::Alpha;
+    color.a *= propertyBlock_.HasProperty(alpha) ? propertyBlock_.GetFloat(alpha) : shared.GetFloat(alpha);
+    return color;
+}
+
+const Texture2D* RendererComponent::tintTexture() const {
+    for (const int id : {ShaderProperty::MainTex, ShaderProperty::BaseMap}) {
+        if (auto texture = propertyBlock_.GetTexture(id)) {
+            return texture.get();
+        }
+    }
+    return materials_.front()->mainTexture().get();
+}
+
 Material* RendererComponent::material() {
     if (!ownsMaterial_) {
         materials_.front() = std::make_shared<Material>(*materials_.front());

@@ -34,6 +34,11 @@ public:
 
     int sortingOrder = 0;
 
+    // The base colour (_BaseColor or _Color, the block's over the material's) with _Alpha applied, and
+    // the main texture: what 2D renderers (lines, trails, text) tint and sample with.
+    Color tintColor() const;
+    const Texture2D* tintTexture() const;
+
     // World-space bounds of what is drawn (used for culling and transparent sorting).
     virtual Bounds bounds() const = 0;
     // Adds this renderer's draws for one camera.
