@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/init/ProjectInitSettings.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace Lumaris {
+
+// The single, scene-independent root of the game's services: runs the init modules when created, then
+// starts the loading sequence.
+class Initializer : public Engine::Behaviour {
+public:
+    const ProjectInitSettings* initSettings = nullptr;
+    // The scene's UI event system object.
+    Engine::Ref<Engine::GameObject> eventSystem;
+
+    static Initializer* Instance() { return initializer.Get(); }
+    static Engine::GameObject* GameObject();
+    static Engine::Transform* Transform();
+    static const ProjectInitSettings* InitSettings() { return initSettingsStatic; }
+
+    void Awake() override;
+    void Start() override;
+
+    void LoadGame(bool loadingScene);
+    void EnableManualActivation() { manualActivation = true; }
+
+    static void UnloadStatic();
+
+private:
+    bool manualActivation = false;
+    bool started = false;  // false when a second initializer or a configuration error stopped start-up
+
+    static Engine::Ref<Initializer> initializer;
+    static const ProjectInitSettings* initSettingsStatic;
+};
+
+}  // namespace Lumaris
