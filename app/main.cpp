@@ -2,16 +2,24 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineTestScene.h"
+#include "app/TestScenes.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/GameLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
 
-bool SetUpGame() {
-    Engine::SceneManager::SetBuildList({{"EngineTest", Lumaris::Ironpact::EngineTestScene::Build}});
-    Engine::SceneManager::LoadScene(0);
+bool SetUpGame(const Engine::AppOptions& options) {
+    Engine::SceneManager::SetBuildList(Lumaris::Ironpact::TestScenes::List());
+    if (options.scene.empty()) {
+        Engine::SceneManager::LoadScene(0);
+        return true;
+    }
+    if (Engine::SceneManager::GetBuildIndex(options.scene) < 0) {
+        std::fprintf(stderr, "ironpact: no scene named '%s'\n", options.scene.c_str());
+        return false;
+    }
+    Engine::SceneManager::LoadScene(options.scene);
     return true;
 }
 
@@ -32,5 +40,5 @@ int main(int argc, char** argv) {
         std::printf("ironpact %s\n", IRONPACT_VERSION);
         return 0;
     }
-    return Engine::GameLoop::Run(parsed.options, SetUpGame);
+    return Engine::GameLoop::Run(parsed.options, [&parsed] { return SetUpGame(parsed.options); });
 }

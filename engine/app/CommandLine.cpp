@@ -20,6 +20,14 @@ bool ParseNumber(const std::string& text, Number& out, Number minimum) {
 
 using ValueSetter = std::function<bool(AppOptions&, const std::string&)>;
 
+// Options whose value is any non-empty text.
+ValueSetter TextSetter(std::string AppOptions::*member) {
+    return [member](AppOptions& o, const std::string& v) {
+        o.*member = v;
+        return !v.empty();
+    };
+}
+
 const std::map<std::string, ValueSetter>& OptionsWithValue() {
     static const std::map<std::string, ValueSetter> options = {
         {"--frames",
@@ -31,21 +39,10 @@ const std::map<std::string, ValueSetter>& OptionsWithValue() {
          }},
         {"--seed",
          [](AppOptions& o, const std::string& v) { return ParseNumber<std::uint32_t>(v, o.seed, 0); }},
-        {"--data-dir",
-         [](AppOptions& o, const std::string& v) {
-             o.dataDir = v;
-             return !v.empty();
-         }},
-        {"--screenshot",
-         [](AppOptions& o, const std::string& v) {
-             o.screenshot = v;
-             return !v.empty();
-         }},
-        {"--log",
-         [](AppOptions& o, const std::string& v) {
-             o.logFile = v;
-             return !v.empty();
-         }},
+        {"--data-dir", TextSetter(&AppOptions::dataDir)},
+        {"--screenshot", TextSetter(&AppOptions::screenshot)},
+        {"--log", TextSetter(&AppOptions::logFile)},
+        {"--scene", TextSetter(&AppOptions::scene)},
     };
     return options;
 }
@@ -110,7 +107,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --seed N             seed of the shared random source (default 1)\n"
            "  --data-dir DIR       folder for the save file and settings (default: per-user folder)\n"
            "  --screenshot FILE    with --frames: write the last frame as a PNG\n"
-           "  --log FILE           also append the log to FILE\n";
+           "  --log FILE           also append the log to FILE\n"
+           "  --scene NAME         start in the named scene (test scenes) instead of the first one\n";
 }
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string dataDir;
     std::string screenshot;
     std::string logFile;
+    std::string scene;  // empty: the first scene of the build list
 };
 
 // Parses the executable's options. On a bad option or value `error` says what is wrong.

@@ -6,9 +6,9 @@ namespace Engine {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto result =
-        CommandLine::Parse({"--headless", "--frames", "600", "--seed=7", "--data-dir", "/tmp/x",
-                            "--screenshot", "shot.png", "--log", "game.log", "--autoplay"});
+    const auto result = CommandLine::Parse({"--headless", "--frames", "600", "--seed=7", "--data-dir",
+                                            "/tmp/x", "--screenshot", "shot.png", "--log", "game.log",
+                                            "--autoplay", "--scene", "Pages"});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_TRUE(result.options.autoplay);
@@ -17,6 +17,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
     EXPECT_EQ(result.options.screenshot, "shot.png");
     EXPECT_EQ(result.options.logFile, "game.log");
+    EXPECT_EQ(result.options.scene, "Pages");
 }
 
 TEST(CommandLineTest, RejectsBadInputWithAClearMessage) {
@@ -31,6 +32,7 @@ TEST(CommandLineTest, RejectsBadInputWithAClearMessage) {
         {{"--frames", "-3"}, "bad value '-3' for option '--frames'"},
         {{"--seed", "12x"}, "bad value '12x' for option '--seed'"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        {{"--scene", ""}, "bad value '' for option '--scene'"},
         {{"--headless=yes"}, "unknown option '--headless=yes'"},
     };
     for (const Case& c : cases) {

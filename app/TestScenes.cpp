@@ -1,0 +1,13 @@
+#include "app/TestScenes.h"
+
+#include "app/EngineTestScene.h"
+
+namespace Lumaris::Ironpact {
+
+std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
+    return {
+        {"EngineTest", EngineTestScene::Build},
+    };
+}
+
+}  // namespace Lumaris::Ironpact

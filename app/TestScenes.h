@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+
+namespace Lumaris::Ironpact {
+
+// Scenes that exercise one subsystem in the running executable; started with --scene NAME.
+class TestScenes {
+public:
+    static std::vector<std::pair<std::string, Engine::SceneBuilder>> List();
+};
+
+}  // namespace Lumaris::Ironpact
