@@ -17,22 +17,35 @@ std::string GameLoading::loadingMessage;
 std::vector<std::shared_ptr<LoadingTask>> GameLoading::loadingTasks;
 
 void GameLoading::LoadGameScene(std::function<void()> onSceneLoaded) {
-    if (isRunning) {
-        Engine::Debug::LogWarning("[Loading]: The loading sequence is already running; this call is ignored.");
-        return;
+    if (CanStart()) {
+        SetLoadingMessage("Loading..");
+        Start(LoadGameSceneRoutine(std::move(onSceneLoaded)));
     }
-    SetLoadingMessage("Loading..");
-    isRunning = true;
-    Tween::InvokeRoutine(LoadGameSceneRoutine(std::move(onSceneLoaded)));
 }
 
 void GameLoading::SimpleLoad(std::function<void()> onSceneLoaded) {
-    if (isRunning) {
-        Engine::Debug::LogWarning("[Loading]: The loading sequence is already running; this call is ignored.");
-        return;
+    if (CanStart()) {
+        Start(SimpleLoadRoutine(std::move(onSceneLoaded)));
     }
+}
+
+bool GameLoading::CanStart() {
+    if (isRunning) {
+        Engine::Debug::LogWarning(
+            "[Loading]: The loading sequence is already running; this call is ignored.");
+        return false;
+    }
+    // The sequence is a routine of the tween component: without the tween module nothing would ever run.
+    if (!Tween::Instance()) {
+        Engine::Debug::LogError("[Loading]: The tween module is not started, so the game cannot be loaded.");
+        return false;
+    }
+    return true;
+}
+
+void GameLoading::Start(Engine::Routine routine) {
     isRunning = true;
-    Tween::InvokeRoutine(SimpleLoadRoutine(std::move(onSceneLoaded)));
+    Tween::InvokeRoutine(std::move(routine));
 }
 
 void GameLoading::AddTask(std::shared_ptr<LoadingTask> task) {
@@ -41,7 +54,9 @@ void GameLoading::AddTask(std::shared_ptr<LoadingTask> task) {
     }
 }
 
-float GameLoading::CurrentProgress() { return loadingOperation ? loadingOperation->progress() : 0.0f; }
+float GameLoading::CurrentProgress() {
+    return loadingOperation ? loadingOperation->progress() : 0.0f;
+}
 
 void GameLoading::SetLoadingMessage(const std::string& message) {
     loadingMessage = message;

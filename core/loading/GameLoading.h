@@ -41,6 +41,8 @@ public:
     static void UnloadStatic();
 
 private:
+    static bool CanStart();
+    static void Start(Engine::Routine routine);
     static Engine::Routine RunTasks();
     static Engine::Routine LoadGameSceneRoutine(std::function<void()> onSceneLoaded);
     static Engine::Routine SimpleLoadRoutine(std::function<void()> onSceneLoaded);
