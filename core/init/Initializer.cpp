@@ -25,24 +25,20 @@ void Initializer::Awake() {
         return;
     }
     // A broken configuration stops start-up before any service starts, with one error naming the gap.
-    std::string missing;
-    if (!initSettings) {
-        missing = "initSettings";
-    }
-    if (!eventSystem) {
-        missing += missing.empty() ? "eventSystem" : " and eventSystem";
-    }
-    if (!missing.empty()) {
+    if (!initSettings || !eventSystem) {
+        const char* missing = !initSettings && !eventSystem ? "initSettings and eventSystem are"
+                              : !initSettings               ? "initSettings is"
+                                                            : "eventSystem is";
         Engine::Debug::LogError(
-            Engine::Format("[Initializer]: {0} is not set: the game cannot start.", missing));
+            Engine::Format("[Initializer]: {0} not set: the game cannot start.", missing));
         return;
     }
     initializer = this;
     manualActivation = false;
-    initSettingsStatic = initSettings;
+    initSettingsStatic = initSettings.Get();
     Engine::DontDestroyOnLoad(gameObject());
     started = true;
-    initSettings->Init(this);
+    initSettingsStatic->Init(this);
 }
 
 void Initializer::Start() {

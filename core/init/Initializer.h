@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/init/ProjectInitSettings.h"
+#include "engine/assets/ObjectRefJson.h"
+#include "engine/assets/RecordRef.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -10,7 +13,7 @@ namespace Lumaris {
 // starts the loading sequence.
 class Initializer : public Engine::Behaviour {
 public:
-    const ProjectInitSettings* initSettings = nullptr;
+    Engine::RecordRef<ProjectInitSettings> initSettings;
     // The scene's UI event system object.
     Engine::Ref<Engine::GameObject> eventSystem;
 
@@ -34,5 +37,7 @@ private:
     static Engine::Ref<Initializer> initializer;
     static const ProjectInitSettings* initSettingsStatic;
 };
+
+IRONPACT_REFLECT(Initializer, initSettings, eventSystem)
 
 }  // namespace Lumaris

@@ -4,8 +4,8 @@ namespace Lumaris {
 
 void ProjectInitSettings::Init(Initializer* /*initializer*/) const {
     for (const auto& module : modules) {
-        if (module) {
-            module->CreateComponent();
+        if (InitModule* settings = module.Get()) {
+            settings->CreateComponent();
         }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "core/init/InitModule.h"
+#include "engine/assets/RecordRef.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Lumaris {
@@ -14,9 +14,10 @@ class Initializer;
 // stands before every module that fetches save objects, and the tween module must be present.
 class ProjectInitSettings {
 public:
-    std::vector<std::unique_ptr<InitModule>> modules;
+    // One module record per service; null entries are empty slots.
+    std::vector<Engine::RecordRef<InitModule>> modules;
 
-    const std::vector<std::unique_ptr<InitModule>>& Modules() const { return modules; }
+    const std::vector<Engine::RecordRef<InitModule>>& Modules() const { return modules; }
     // Runs every module's CreateComponent in list order; empty slots are skipped.
     void Init(Initializer* initializer) const;
 };
