@@ -19,6 +19,8 @@ public:
 
     bool HasMesh() const { return mesh_ != nullptr; }
     dtNavMesh* mesh() const { return mesh_.get(); }
+    // Keeps the mesh alive for a user that outlives a rebuild.
+    const std::shared_ptr<dtNavMesh>& sharedMesh() const { return mesh_; }
     // Replaces the mesh with Detour tile data; empty data leaves no mesh. False when Detour refuses it.
     bool SetTile(const std::vector<unsigned char>& tile);
     void Clear();

@@ -66,8 +66,8 @@ RecastBuild::Result RecastBuild::Run(const NavMeshGeometry& geometry, const NavM
     const int triangleCount = static_cast<int>(geometry.triangles.size() / 3);
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch)) {
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch)) {
         result.error = "could not create the heightfield";
         return result;
     }
@@ -100,8 +100,8 @@ RecastBuild::Result RecastBuild::Run(const NavMeshGeometry& geometry, const NavM
     if (!contours || !mesh || !detail ||
         !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours) ||
         !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *mesh) ||
-        !rcBuildPolyMeshDetail(&context, *mesh, *compact, config.detailSampleDist, config.detailSampleMaxError,
-                               *detail)) {
+        !rcBuildPolyMeshDetail(&context, *mesh, *compact, config.detailSampleDist,
+                               config.detailSampleMaxError, *detail)) {
         result.error = "could not build the polygons";
         return result;
     }
