@@ -5,6 +5,7 @@
 #include "core/tween/IEasingFunction.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/MathJson.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Lumaris {

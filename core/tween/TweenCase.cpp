@@ -1,7 +1,6 @@
 #include "core/tween/TweenCase.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/tween/AnimationCurveEasingFunction.h"
 #include "core/tween/Tween.h"
@@ -112,7 +111,7 @@ void TweenCase::UpdateState(float deltaTime) {
     // A zero (or negative) duration completes in the first step, whatever the step time.
     const float progress = duration > 0.0f ? std::min(deltaTime / duration, 1.0f) : 1.0f;
     state += progress;
-    if (state >= 1.0f || std::isnan(state)) {
+    if (state >= 1.0f) {
         // The completing step interpolates at exactly 1: easings are not defined far beyond it.
         state = 1.0f;
         isCompleted = true;
