@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/math/Types.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Transform.h"
+#include "presentation/tween/TweenBehavior.h"
+
+namespace Lumaris {
+
+// Tweens its object's world euler angles.
+class RotateTweenBehavior : public TweenBehavior<Engine::Transform, Engine::Vector3> {
+protected:
+    Engine::Vector3 TargetValue() override;
+    void SetTargetValue(const Engine::Vector3& value) override;
+    TweenCaseHandle CreateTween() override;
+};
+
+IRONPACT_REFLECT(RotateTweenBehavior, duration, delay, easing, hasCustomCurve, customCurve, loopAmount,
+                 loopType, type, target)
+
+}  // namespace Lumaris
