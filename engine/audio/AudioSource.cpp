@@ -214,6 +214,20 @@ bool AudioSource::isPlaying() const {
     return state == AL_PLAYING;
 }
 
+float AudioSource::time() const {
+    if (!isPlaying() || !clip_) {
+        return 0.0f;
+    }
+    if (silentPlaying_) {
+        const double elapsed = (Time::realtimeSinceStartup() - silentStart_) * pitch_;
+        const double length = clip_->length();
+        return static_cast<float>(loop_ && length > 0.0 ? std::fmod(elapsed, length) : elapsed);
+    }
+    ALfloat seconds = 0.0f;
+    alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
 float AudioSource::currentGain() const {
     if (spatialBlend_ <= 0.0f) {
         return volume_;

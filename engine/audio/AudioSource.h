@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipJson.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -54,6 +56,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    // Seconds into the clip of the sound that plays (0 when stopped).
+    float time() const;
 
     // The level the mixer gives the sound now: volume times the distance fade.
     float currentGain() const;
@@ -61,6 +65,17 @@ public:
     void UpdateMix();
 
 private:
+    // The values templates and scenes may set.
+    friend auto IronpactFields(TypeTag<AudioSource>) {
+        return FieldList(Field("clip", &AudioSource::clip_), Field("volume", &AudioSource::volume_),
+                         Field("pitch", &AudioSource::pitch_), Field("loop", &AudioSource::loop_),
+                         Field("playOnAwake", &AudioSource::playOnAwake_),
+                         Field("spatialBlend", &AudioSource::spatialBlend_),
+                         Field("minDistance", &AudioSource::minDistance_),
+                         Field("maxDistance", &AudioSource::maxDistance_),
+                         Field("spread", &AudioSource::spread_));
+    }
+
     bool EnsureDeviceSource();
     bool HasDeviceSource() const;
     void ReleaseDeviceSource();

@@ -76,6 +76,16 @@ TEST_F(AudioSourceTest, StopsByItselfAtTheEndOfTheClipUnlessLooping) {
     EXPECT_GT(AudioSignal::Level(Listen()), 0.05);
 }
 
+TEST_F(AudioSourceTest, TimeTellsHowFarTheSoundHasPlayed) {
+    AudioSource* source = MakeSource("tone");
+    EXPECT_EQ(source->time(), 0.0f);
+    source->Play();
+    AudioDevice::RenderLoopback(kRate / 4);
+    EXPECT_NEAR(source->time(), 0.25f, 0.01f);
+    source->Stop();
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
 TEST_F(AudioSourceTest, ThreeDimensionalSoundIsPannedFromTheListenersView) {
     GameObject* ears = GameObject::Create("Ears");
     ears->AddComponent<AudioListener>();
