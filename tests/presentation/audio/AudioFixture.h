@@ -34,6 +34,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Engine::AudioDevice::OpenLoopback(kRate));
         Lumaris::SaveController::Init(0.0f, false, 0.0f);
+        // The 3D defaults outlive UnloadStatic, so every test starts from the module's defaults.
+        Lumaris::AudioController::OverrideDefault3DAudioSettings(
+            30.0f, 180.0f, Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
         Engine::GameObject::Create("Tween")->AddComponent<Lumaris::Tween>()->Init(64, 8, 8);
     }
 
