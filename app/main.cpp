@@ -2,28 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/TestScenes.h"
+#include "app/GameSetup.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/GameLoop.h"
-#include "engine/scene/SceneManager.h"
-
-namespace {
-
-bool SetUpGame(const Engine::AppOptions& options) {
-    Engine::SceneManager::SetBuildList(Lumaris::Ironpact::TestScenes::List());
-    if (options.scene.empty()) {
-        Engine::SceneManager::LoadScene(0);
-        return true;
-    }
-    if (Engine::SceneManager::GetBuildIndex(options.scene) < 0) {
-        std::fprintf(stderr, "ironpact: no scene named '%s'\n", options.scene.c_str());
-        return false;
-    }
-    Engine::SceneManager::LoadScene(options.scene);
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -40,5 +21,6 @@ int main(int argc, char** argv) {
         std::printf("ironpact %s\n", IRONPACT_VERSION);
         return 0;
     }
-    return Engine::GameLoop::Run(parsed.options, [&parsed] { return SetUpGame(parsed.options); });
+    return Engine::GameLoop::Run(parsed.options,
+                                 [&parsed] { return Lumaris::Ironpact::GameSetup::Run(parsed.options); });
 }

@@ -42,7 +42,8 @@ TEST(ExecutableTest, HeadlessRunsAreDeterministicForASeed) {
 TEST(ExecutableTest, WindowedScreenshotShowsTheLitCube) {
     const std::string folder = MakeTempFolder("ironpact-shot");
     const std::string shot = folder + "/frame.png";
-    const RunResult run = RunGame({"--frames", "30", "--screenshot", shot, "--data-dir", folder});
+    const RunResult run =
+        RunGame({"--scene", "EngineTest", "--frames", "30", "--screenshot", shot, "--data-dir", folder});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Image image = LoadPng(shot);
     ASSERT_FALSE(image.empty()) << "no screenshot written";

@@ -1,0 +1,66 @@
+#include "app/GameSetup.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/GameTypes.h"
+#include "app/TestScenes.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Lumaris::Ironpact {
+namespace {
+
+// The game's scenes in start order: the loading sequence loads the one after the initializer's.
+constexpr const char* kGameScenes[] = {"Init", "Game"};
+
+std::unique_ptr<Engine::AssetDatabase> database;
+
+}  // namespace
+
+bool GameSetup::Run(const Engine::AppOptions& options) {
+    RegisterGameTypes();
+    return LoadData() && LoadFirstScene(options.scene);
+}
+
+bool GameSetup::LoadData() {
+    try {
+        database = std::make_unique<Engine::AssetDatabase>();
+        database->LoadAll();
+        Engine::AssetDatabase::SetMain(database.get());
+        SetBuildList();
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ironpact: the game data in '%s' is broken: %s\n", database->root().c_str(),
+                     error.what());
+        return false;
+    }
+}
+
+void GameSetup::SetBuildList() {
+    std::vector<std::pair<std::string, Engine::SceneBuilder>> scenes;
+    for (const char* name : kGameScenes) {
+        scenes.emplace_back(name, Engine::SceneFile::Builder(*database, name));
+    }
+    for (auto& testScene : TestScenes::List()) {
+        scenes.push_back(std::move(testScene));
+    }
+    Engine::SceneManager::SetBuildList(std::move(scenes));
+}
+
+bool GameSetup::LoadFirstScene(const std::string& sceneName) {
+    if (sceneName.empty()) {
+        Engine::SceneManager::LoadScene(0);
+        return true;
+    }
+    if (Engine::SceneManager::GetBuildIndex(sceneName) < 0) {
+        std::fprintf(stderr, "ironpact: no scene named '%s'\n", sceneName.c_str());
+        return false;
+    }
+    Engine::SceneManager::LoadScene(sceneName);
+    return true;
+}
+
+}  // namespace Lumaris::Ironpact

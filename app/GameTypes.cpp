@@ -1,0 +1,20 @@
+#include "app/GameTypes.h"
+
+#include "core/init/InitTypes.h"
+#include "core/save/SaveTypes.h"
+#include "core/tween/TweenTypes.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/assets/RecordTypes.h"
+#include "presentation/ui/ScreenSettings.h"
+
+namespace Lumaris::Ironpact {
+
+void RegisterGameTypes() {
+    Engine::RegisterEngineComponents();
+    RegisterInitTypes();
+    RegisterSaveTypes();
+    RegisterTweenTypes();
+    Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
+}
+
+}  // namespace Lumaris::Ironpact
