@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/util/Format.h"
 
@@ -13,6 +14,10 @@ std::vector<std::uint8_t> FileBytes::Read(const std::filesystem::path& path, std
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error(std::strerror(errno));
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw std::runtime_error("not a regular file");
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/save/SimpleIntSave.h"
+#include "core/save/SimpleStringSave.h"
+#include "tests/core/save/SaveFixture.h"
+
+namespace {
+
+using Lumaris::SaveController;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+ToolRun RunTool(const std::string& arguments) {
+    const std::filesystem::path tool = std::filesystem::path(IRONPACT_BINARY_DIR) / "bin" / "ironpact-save";
+    EXPECT_TRUE(std::filesystem::exists(tool)) << "build the ironpact-save target first";
+    ToolRun run;
+    FILE* pipe = popen((tool.string() + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    std::array<char, 4096> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe)) {
+        run.output += chunk.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+using SaveToolTest = SaveFixture;
+
+TEST_F(SaveToolTest, HashPrintsTheKey) {
+    const ToolRun run = RunTool("hash level");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "1594891052\n");
+}
+
+TEST_F(SaveToolTest, DumpPrintsAWrittenSave) {
+    Start();
+    SaveController::GetSaveObject<Lumaris::SimpleIntSave>("level")->SetValue(3);
+    SaveController::GetSaveObject<Lumaris::SimpleStringSave>("name")->SetValue("Ada \"A\"");
+    SaveController::Save(true, false);
+    const ToolRun run = RunTool(SavePath().string());
+    EXPECT_EQ(run.exitCode, 2) << "a path is not a command";
+
+    const ToolRun dump = RunTool("dump " + SavePath().string());
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find(R"("hash": 1594891052)"), std::string::npos) << dump.output;
+    EXPECT_NE(dump.output.find(R"("json": "{\"value\":3}")"), std::string::npos) << dump.output;
+    EXPECT_NE(dump.output.find(R"("json": "{\"value\":\"Ada \\\"A\\\"\"}")"), std::string::npos)
+        << dump.output;
+    EXPECT_NE(dump.output.find("\"lastExitTime\": \"20"), std::string::npos) << dump.output;
+}
+
+TEST_F(SaveToolTest, BadInputIsExplainedWithExitCode2) {
+    WriteSave({0, 1, 2, 3});
+    const std::string missing = (folder_ / "missing").string();
+    const std::string cases[] = {"",
+                                 "frobnicate",
+                                 "hash",
+                                 "hash a b",
+                                 "dump",
+                                 "dump " + missing,
+                                 "dump " + SavePath().string(),
+                                 "dump " + folder_.Path().string()};
+    for (const std::string& arguments : cases) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << "'" << arguments << "': " << run.output;
+        EXPECT_NE(run.output.find("ironpact-save: "), std::string::npos) << arguments;
+    }
+    EXPECT_EQ(RunTool("--help").exitCode, 0);
+}
+
+}  // namespace
