@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Types.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -52,5 +53,7 @@ private:
     Vector3 velocity_{0.0f};
     Vector3 placedAt_{0.0f};  // where the crowd last put the transform
 };
+
+IRONPACT_REFLECT(NavMeshAgent, speed, acceleration, angularSpeed, stoppingDistance, radius, height)
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ void NavMeshSurface::SetNavMeshData(NavMeshData* data) {
     if (navMeshData_ == data) {
         return;
     }
-    DiscardPending();
+    CancelUpdate();
     if (IsActiveAndEnabled() && navMeshData_) {
         NavMesh::RemoveNavMeshData(*navMeshData_);
     }
@@ -64,12 +64,12 @@ NavMeshGeometry NavMeshSurface::CollectGeometry() const {
 }
 
 bool NavMeshSurface::BuildNavMesh() {
-    DiscardPending();
+    CancelUpdate();
     return Apply(RecastBuild::Run(CollectGeometry(), BuildSettings()));
 }
 
 std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
-    DiscardPending();
+    CancelUpdate();
     auto operation = std::make_shared<NavMeshBuildOperation>();
     job_ = std::make_shared<NavMeshBuildWorker::Job>();
     job_->geometry = CollectGeometry();
@@ -80,7 +80,7 @@ std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
 }
 
 void NavMeshSurface::RemoveData() {
-    DiscardPending();
+    CancelUpdate();
     if (navMeshData_) {
         navMeshData_->Clear();
     }
@@ -106,7 +106,7 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::OnDisable() {
-    DiscardPending();
+    CancelUpdate();
     if (navMeshData_) {
         NavMesh::RemoveNavMeshData(*navMeshData_);
     }
@@ -125,7 +125,7 @@ bool NavMeshSurface::Apply(const RecastBuild::Result& result) {
     return true;
 }
 
-void NavMeshSurface::DiscardPending() {
+void NavMeshSurface::CancelUpdate() {
     if (job_) {
         job_->stale.store(true);
         job_.reset();

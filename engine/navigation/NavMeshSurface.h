@@ -48,6 +48,8 @@ public:
     std::shared_ptr<NavMeshBuildOperation> UpdateNavMesh();
     // Empties the mesh data and discards a running build.
     void RemoveData();
+    // Discards a running build, keeping the mesh as it is.
+    void CancelUpdate();
     bool IsBuilding() const { return pending_ != nullptr; }
 
     void Update() override;
@@ -56,7 +58,6 @@ public:
 
 private:
     bool Apply(const RecastBuild::Result& result);
-    void DiscardPending();
 
     NavMeshData* navMeshData_ = nullptr;
     std::shared_ptr<NavMeshBuildWorker::Job> job_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Engine {
 
@@ -18,6 +19,15 @@ protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     void AppendShapeTriangles(const Vector3& scale, std::vector<Vector3>& vertices,
                               std::vector<int>& indices) const override;
+
+    // Template fields: the shape's values before it first enters the world.
+    friend auto IronpactFields(::Engine::TypeTag<CapsuleCollider>) {
+        return ::Engine::FieldList(::Engine::Field("isTrigger", &CapsuleCollider::isTrigger_),
+                                   ::Engine::Field("center", &CapsuleCollider::center_),
+                                   ::Engine::Field("radius", &CapsuleCollider::radius_),
+                                   ::Engine::Field("height", &CapsuleCollider::height_),
+                                   ::Engine::Field("direction", &CapsuleCollider::direction_));
+    }
 
 private:
     struct Scaled {

@@ -53,10 +53,12 @@ protected:
     // Setters of the subclasses call this so the physics world rebuilds the shape.
     void ShapeChanged();
 
-private:
-    friend class PhysicsWorld;
+    // Set before the collider first enters the world (template fields), or through the setters.
     bool isTrigger_ = false;
     Vector3 center_{0.0f};
+
+private:
+    friend class PhysicsWorld;
     bool inWorld_ = false;
     Rigidbody* attachedRigidbody_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;

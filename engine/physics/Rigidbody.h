@@ -5,6 +5,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 
 class btCollisionShape;
@@ -60,6 +61,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Template fields: the body's values before it first enters the world.
+    friend auto IronpactFields(::Engine::TypeTag<Rigidbody>) {
+        return ::Engine::FieldList(::Engine::Field("mass", &Rigidbody::mass_),
+                                   ::Engine::Field("drag", &Rigidbody::drag_),
+                                   ::Engine::Field("angularDrag", &Rigidbody::angularDrag_),
+                                   ::Engine::Field("useGravity", &Rigidbody::useGravity_),
+                                   ::Engine::Field("isKinematic", &Rigidbody::isKinematic_));
+    }
 
 private:
     friend class PhysicsWorld;

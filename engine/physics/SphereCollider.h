@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Engine {
 
@@ -14,6 +15,13 @@ protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     void AppendShapeTriangles(const Vector3& scale, std::vector<Vector3>& vertices,
                               std::vector<int>& indices) const override;
+
+    // Template fields: the shape's values before it first enters the world.
+    friend auto IronpactFields(::Engine::TypeTag<SphereCollider>) {
+        return ::Engine::FieldList(::Engine::Field("isTrigger", &SphereCollider::isTrigger_),
+                                   ::Engine::Field("center", &SphereCollider::center_),
+                                   ::Engine::Field("radius", &SphereCollider::radius_));
+    }
 
 private:
     float ScaledRadius(const Vector3& scale) const;
