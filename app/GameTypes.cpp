@@ -5,6 +5,7 @@
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
+#include "presentation/audio/AudioTypes.h"
 #include "presentation/ui/ScreenSettings.h"
 
 namespace Lumaris::Ironpact {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterInitTypes();
     RegisterSaveTypes();
     RegisterTweenTypes();
+    RegisterAudioTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 
