@@ -96,7 +96,8 @@ TEST_F(TextLayoutTest, TruncateDropsLinesThatDoNotFit) {
     settings_.verticalOverflow = VerticalWrapMode::Overflow;
     Layout("one\ntwo\nthree");
     EXPECT_EQ(result_.lines.size(), 3u);
-    EXPECT_NEAR(result_.preferredSize.y, Font::Get()->Ascent(20) - Font::Get()->Descent(20) + 2 * lineHeight, 1e-3f);
+    EXPECT_NEAR(result_.preferredSize.y, Font::Get()->Ascent(20) - Font::Get()->Descent(20) + 2 * lineHeight,
+                1e-3f);
 }
 
 TEST_F(TextLayoutTest, KerningTightensPairsThatNeedIt) {

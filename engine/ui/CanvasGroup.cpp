@@ -1,0 +1,60 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+namespace {
+
+// Calls `visit` for each enabled group from `node` upwards until one ignores its parents; stops early
+// when `visit` returns false.
+template <typename Visit>
+void ForEachGroup(const Transform& node, Visit visit) {
+    for (const Transform* at = &node; at; at = at->parent()) {
+        for (CanvasGroup* group : at->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) {
+                continue;
+            }
+            if (!visit(*group) || group->ignoreParentGroups) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float value) {
+    alpha_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+float CanvasGroup::AlphaAt(const Transform& node) {
+    float alpha = 1.0f;
+    ForEachGroup(node, [&](const CanvasGroup& group) {
+        alpha *= group.alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractionAllowedAt(const Transform& node) {
+    bool allowed = true;
+    ForEachGroup(node, [&](const CanvasGroup& group) {
+        allowed = group.interactable;
+        return allowed;
+    });
+    return allowed;
+}
+
+bool CanvasGroup::RaycastsAllowedAt(const Transform& node) {
+    bool allowed = true;
+    ForEachGroup(node, [&](const CanvasGroup& group) {
+        allowed = group.blocksRaycasts;
+        return allowed;
+    });
+    return allowed;
+}
+
+}  // namespace Engine

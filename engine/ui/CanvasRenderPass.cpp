@@ -1,0 +1,146 @@
+#include "engine/ui/CanvasRenderPass.h"
+
+#include <algorithm>
+
+#include "engine/render/GeometryWriter.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace Engine {
+
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float xMin = std::max(a.xMin(), b.xMin());
+    const float yMin = std::max(a.yMin(), b.yMin());
+    const float xMax = std::max(xMin, std::min(a.xMax(), b.xMax()));
+    const float yMax = std::max(yMin, std::min(a.yMax(), b.yMax()));
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+Color32 Multiply(const Color32& vertex, const Color& by) {
+    const auto scale = [](std::uint8_t value, float factor) {
+        return static_cast<std::uint8_t>(std::clamp(static_cast<float>(value) * factor + 0.5f, 0.0f, 255.0f));
+    };
+    return Color32(scale(vertex.r, by.r), scale(vertex.g, by.g), scale(vertex.b, by.b),
+                   scale(vertex.a, by.a));
+}
+
+}  // namespace
+
+void CanvasRenderPass::Collect(Canvas& root) {
+    for (const Ref<Graphic>& previous : root.previouslyCollected_) {
+        if (Graphic* graphic = previous.Get()) {
+            graphic->drawn_ = false;
+            graphic->depth_ = -1;
+        }
+    }
+    root.previouslyCollected_.clear();
+    State state;
+    state.camera = root.eventCamera();
+    Visit(*root.transform(), state);
+}
+
+void CanvasRenderPass::EnterCanvas(Canvas& canvas, State& state) {
+    canvas.graphics_.clear();
+    state.owner = &canvas;
+    if (canvas.DrawsOwnLayer()) {
+        canvas.layerGraphics_.clear();
+        canvas.nextDepth_ = 0;
+        state.layer = &canvas;
+    }
+}
+
+void CanvasRenderPass::ApplyGroups(const Transform& node, State& state) {
+    for (const CanvasGroup* group : node.gameObject()->GetComponents<CanvasGroup>()) {
+        if (group->enabled()) {
+            state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
+        }
+    }
+}
+
+void CanvasRenderPass::ApplyMask(const Transform& node, State& state) {
+    const RectMask2D* mask = node.gameObject()->GetComponent<RectMask2D>();
+    const RectTransform* rect = node.gameObject()->GetComponent<RectTransform>();
+    if (mask && mask->enabled() && rect) {
+        const Rect area = RectTransformUtility::ScreenRect(*rect, state.camera);
+        state.clip = state.clip ? Intersection(*state.clip, area) : area;
+    }
+}
+
+void CanvasRenderPass::Visit(Transform& node, State state) {
+    GameObject& object = *node.gameObject();
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->enabled()) {
+            return;
+        }
+        EnterCanvas(*canvas, state);
+    }
+    ApplyGroups(node, state);
+    ApplyMask(node, state);
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        const RectTransform* rect = graphic->rectTransform();
+        if (!graphic->enabled() || !rect) {
+            continue;
+        }
+        graphic->clipRect_ = graphic->maskable ? state.clip : std::nullopt;
+        const bool culled = graphic->clipRect_ && !graphic->clipRect_->Overlaps(
+                                                      RectTransformUtility::ScreenRect(*rect, state.camera));
+        if (culled) {
+            continue;
+        }
+        Color final = graphic->color() * graphic->tint();
+        final.a *= state.alpha;
+        graphic->drawnColor_ = final;
+        graphic->inheritedAlpha_ = state.alpha;
+        graphic->drawn_ = true;
+        graphic->depth_ = state.layer->nextDepth_++;
+        state.owner->graphics_.push_back(graphic);
+        state.layer->layerGraphics_.push_back(graphic);
+        state.layer->rootCanvas()->previouslyCollected_.push_back(graphic);
+    }
+    for (Transform* child : node.children()) {
+        Visit(*child, state);
+    }
+}
+
+void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
+    std::vector<std::uint32_t> indices;
+    for (Graphic* graphic : layer.layerGraphics_) {
+        const UIMesh& mesh = graphic->mesh();
+        if (mesh.empty()) {
+            continue;
+        }
+        Color multiplier = graphic->tint();
+        multiplier.a *= graphic->inheritedAlpha_;
+        const Matrix4x4 toWorld = graphic->transform()->localToWorldMatrix();
+        std::uint32_t first = 0;
+        for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
+            const GeometryVertex& vertex = mesh.vertices()[i];
+            const std::uint32_t index = writer.AddVertex({Vector3(toWorld * Vector4(vertex.position, 1.0f)),
+                                                          vertex.uv, Multiply(vertex.color, multiplier)});
+            first = i == 0 ? index : first;
+        }
+        writer.SetScissor(graphic->clipRect_);
+        for (const UIMesh::Section& section : mesh.sections()) {
+            writer.SetTexture(section.texture ? section.texture : Texture2D::White().get());
+            indices.clear();
+            for (std::uint32_t i = 0; i < section.indexCount; ++i) {
+                indices.push_back(first + mesh.indices()[section.firstIndex + i]);
+            }
+            writer.AddIndices(indices.data(), indices.size());
+        }
+    }
+    writer.SetScissor(std::nullopt);
+}
+
+}  // namespace Engine

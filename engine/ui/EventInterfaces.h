@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/EventData.h"
+
+// The UI event handlers a component can implement. The event system sends each event to the first
+// object, from the target up its parents, that has an enabled component handling it.
+namespace Engine {
+
+class IEventSystemHandler {
+public:
+    virtual ~IEventSystemHandler() = default;
+};
+
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+class IPointerExitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+class IPointerDownHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+class IPointerUpHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+class IPointerClickHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+class IBeginDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+class IDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+class IEndDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+class IDropHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+class IScrollHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+class ISelectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSelect(BaseEventData& eventData) = 0;
+};
+class IDeselectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+
+// Clips the graphics below it to its rect (a scissor rectangle in screen pixels, so the clip is exact
+// only for unrotated rects); raycasts outside it miss them too. Nested masks intersect.
+class RectMask2D : public Behaviour {};
+
+}  // namespace Engine
