@@ -29,6 +29,20 @@ public:
     requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
     static void Register(std::string name) { Add(Type{std::move(name), typeid(T), &Create<T>, &Read<T>}); }
 
+    // For components whose values sit behind setters: `Values` is a plain reflected struct that copies the
+    // component's current values (`From`), takes the file's values over them, then hands them back (`To`),
+    // so a value the file leaves out keeps the component's default.
+    //   ComponentRegistry::Register<Text, TextValues>("Text");
+    template <typename T, typename Values>
+    requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
+        requires(Values values, T& component) {
+        values.From(component);
+        values.To(component);
+    }
+    static void Register(std::string name) {
+        Add(Type{std::move(name), typeid(T), &Create<T>, &ReadThrough<T, Values>});
+    }
+
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);
     static std::string KnownNames();
@@ -49,6 +63,14 @@ private:
             reader.ExpectObject();
             reader.RejectUnknownMembers([](std::string_view) { return false; }, {"type"});
         }
+    }
+    template <typename T, typename Values>
+    static void ReadThrough(const JsonReader& reader, Component& component) {
+        T& target = static_cast<T&>(component);
+        Values values;
+        values.From(target);
+        ReadFields(reader, values, {"type"});
+        values.To(target);
     }
 };
 

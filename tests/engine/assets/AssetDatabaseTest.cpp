@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "AssetsTest::Spinner component"},
         BadFile{"bad/unknown_component.json",
                 "assets/bad/unknown_component.json: /children/0/components/1/type: unknown component type "
-                "\"Turet\" (known: TestSpinner, TestTurret)"},
+                "\"Turet\" (known: TestBeacon, TestSpinner, TestTurret)"},
         BadFile{"bad/template_dangling.json",
                 "assets/bad/template_dangling.json: /components/0/world: no record with id \"world_7\""}));
 

@@ -87,6 +87,16 @@ TEST_F(TemplateTest, EveryInstanceHasItsOwnObjects) {
     EXPECT_NE(first->GetComponent<Turret>()->muzzle.Get(), second->GetComponent<Turret>()->muzzle.Get());
 }
 
+TEST_F(TemplateTest, ValuesBehindSettersGoThroughTheSettersAndOmittedOnesKeepTheirDefaults) {
+    Engine::GameObject* beacons = Engine::Instantiate(database.Get<Engine::ObjectTemplate>("beacons"));
+    const Beacon* far = beacons->transform()->Find("Far")->gameObject()->GetComponent<Beacon>();
+    const Beacon* plain = beacons->transform()->Find("Plain")->gameObject()->GetComponent<Beacon>();
+    EXPECT_EQ(far->label(), "far");
+    EXPECT_EQ(far->range(), 10.0f) << "the setter's clamp applies to file values";
+    EXPECT_EQ(plain->label(), "unnamed");
+    EXPECT_EQ(plain->range(), 3.0f);
+}
+
 TEST_F(TemplateTest, JsonSceneBuildsItsRootsWithReferencesAcrossThem) {
     Engine::SceneManager::SetBuildList({{"Arena", Engine::SceneFile::Builder(database, "Arena")}});
     Engine::SceneManager::LoadScene("Arena");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -90,6 +92,33 @@ public:
 };
 IRONPACT_REFLECT(Turret, muzzle, spinner, world, range, bullet)
 
+// Keeps its values behind setters; the range setter clamps.
+class Beacon : public Engine::Behaviour {
+public:
+    const std::string& label() const { return label_; }
+    void SetLabel(std::string label) { label_ = std::move(label); }
+    float range() const { return range_; }
+    void SetRange(float range) { range_ = std::min(range, 10.0f); }
+
+private:
+    std::string label_ = "unnamed";
+    float range_ = 3.0f;
+};
+
+struct BeaconValues {
+    std::string label;
+    float range = 0.0f;
+    void From(const Beacon& beacon) {
+        label = beacon.label();
+        range = beacon.range();
+    }
+    void To(Beacon& beacon) const {
+        beacon.SetLabel(label);
+        beacon.SetRange(range);
+    }
+};
+IRONPACT_REFLECT(BeaconValues, label, range)
+
 inline void RegisterTestTypes() {
     using Engine::RecordTypes;
     RecordTypes::Register<World>("TestWorld");
@@ -99,6 +128,7 @@ inline void RegisterTestTypes() {
     RecordTypes::Register<InitSettings>("TestInitSettings");
     Engine::ComponentRegistry::Register<Turret>("TestTurret");
     Engine::ComponentRegistry::Register<Spinner>("TestSpinner");
+    Engine::ComponentRegistry::Register<Beacon, BeaconValues>("TestBeacon");
 }
 
 inline const char* kAssetRoot = IRONPACT_TEST_DATA "/assets";
