@@ -46,7 +46,7 @@ void SystemTweenCases::ColorCase::DefaultComplete() {
 }
 
 void SystemTweenCases::AsyncOperationTweenCase::Invoke(float) {
-    if (Progress() >= 1.0f || IsOperationDone()) {
+    if (Progress() >= 1.0f) {
         Complete();
     }
 }

@@ -372,8 +372,10 @@ TEST_F(TweenFixture, OnCompletedWaitsForTheOperation) {
     Tween::OnCompleted(operation, [&calls] { ++calls; });
     Engine::Time::timeScale = 0.0f;  // unscaled: runs regardless
     Step(3);
+    operation->SetProgress(0.9f);
+    Step();
     EXPECT_EQ(calls, 0);
-    operation->Complete();
+    operation->SetProgress(1.0f);
     Step();
     EXPECT_EQ(calls, 1);
     Step();
