@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Lumaris::LevelSystem {
+
+enum class LevelChestType { Standart = 0, Rewarded = 1 };
+
+inline std::string ToString(LevelChestType type) {
+    switch (type) {
+        case LevelChestType::Standart:
+            return "Standart";
+        case LevelChestType::Rewarded:
+            return "Rewarded";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace Lumaris::LevelSystem

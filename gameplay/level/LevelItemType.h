@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Lumaris::LevelSystem {
+
+enum class LevelItemType { Obstacle = 0, Environment = 1 };
+
+}  // namespace Lumaris::LevelSystem
