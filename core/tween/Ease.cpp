@@ -11,26 +11,27 @@
 namespace Lumaris {
 namespace {
 
+using F = EasingFunctions;
 using FunctionTable = std::array<std::shared_ptr<const IEasingFunction>, Ease::TYPE_COUNT>;
 
-const FunctionTable& EasingFunctions() {
+const FunctionTable& SharedFunctions() {
     static const FunctionTable functions = {
-        std::make_shared<LinearEasingFunction>(),       std::make_shared<QuadInEasingFunction>(),
-        std::make_shared<QuadOutEasingFunction>(),      std::make_shared<QuadOutInEasingFunction>(),
-        std::make_shared<CubicInEasingFunction>(),      std::make_shared<CubicOutEasingFunction>(),
-        std::make_shared<CubicInOutEasingFunction>(),   std::make_shared<QuartInEasingFunction>(),
-        std::make_shared<QuartOutEasingFunction>(),     std::make_shared<QuartInOutEasingFunction>(),
-        std::make_shared<QuintInEasingFunction>(),      std::make_shared<QuintOutEasingFunction>(),
-        std::make_shared<QuintInOutEasingFunction>(),   std::make_shared<SineInEasingFunction>(),
-        std::make_shared<SineOutEasingFunction>(),      std::make_shared<SineInOutEasingFunction>(),
-        std::make_shared<CircInEasingFunction>(),       std::make_shared<CircOutEasingFunction>(),
-        std::make_shared<CircInOutEasingFunction>(),    std::make_shared<ExpoInEasingFunction>(),
-        std::make_shared<ExpoOutEasingFunction>(),      std::make_shared<ExpoInOutEasingFunction>(),
-        std::make_shared<ElasticInEasingFunction>(),    std::make_shared<ElasticOutEasingFunction>(),
-        std::make_shared<ElastinInOutEasingFunction>(), std::make_shared<BackInEasingFunction>(),
-        std::make_shared<BackOutEasingFunction>(),      std::make_shared<BackInOutEasingFunction>(),
-        std::make_shared<BounceInEasingFunction>(),     std::make_shared<BounceOutEasingFunction>(),
-        std::make_shared<BounceInOutEasingFunction>(),
+        std::make_shared<F::LinearEasingFunction>(),       std::make_shared<F::QuadInEasingFunction>(),
+        std::make_shared<F::QuadOutEasingFunction>(),      std::make_shared<F::QuadOutInEasingFunction>(),
+        std::make_shared<F::CubicInEasingFunction>(),      std::make_shared<F::CubicOutEasingFunction>(),
+        std::make_shared<F::CubicInOutEasingFunction>(),   std::make_shared<F::QuartInEasingFunction>(),
+        std::make_shared<F::QuartOutEasingFunction>(),     std::make_shared<F::QuartInOutEasingFunction>(),
+        std::make_shared<F::QuintInEasingFunction>(),      std::make_shared<F::QuintOutEasingFunction>(),
+        std::make_shared<F::QuintInOutEasingFunction>(),   std::make_shared<F::SineInEasingFunction>(),
+        std::make_shared<F::SineOutEasingFunction>(),      std::make_shared<F::SineInOutEasingFunction>(),
+        std::make_shared<F::CircInEasingFunction>(),       std::make_shared<F::CircOutEasingFunction>(),
+        std::make_shared<F::CircInOutEasingFunction>(),    std::make_shared<F::ExpoInEasingFunction>(),
+        std::make_shared<F::ExpoOutEasingFunction>(),      std::make_shared<F::ExpoInOutEasingFunction>(),
+        std::make_shared<F::ElasticInEasingFunction>(),    std::make_shared<F::ElasticOutEasingFunction>(),
+        std::make_shared<F::ElastinInOutEasingFunction>(), std::make_shared<F::BackInEasingFunction>(),
+        std::make_shared<F::BackOutEasingFunction>(),      std::make_shared<F::BackInOutEasingFunction>(),
+        std::make_shared<F::BounceInEasingFunction>(),     std::make_shared<F::BounceOutEasingFunction>(),
+        std::make_shared<F::BounceInOutEasingFunction>(),
     };
     return functions;
 }
@@ -49,7 +50,7 @@ std::unordered_map<std::int32_t, std::size_t> Ease::customEasingFunctionsLink;
 std::shared_ptr<const CustomEasingFunction> Ease::defaultEasingFunction;
 
 const std::shared_ptr<const IEasingFunction>& Ease::GetFunction(Type type) {
-    return EasingFunctions()[static_cast<std::size_t>(type)];
+    return SharedFunctions()[static_cast<std::size_t>(type)];
 }
 
 float Ease::Interpolate(float p, Type type) {

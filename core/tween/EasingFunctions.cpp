@@ -26,35 +26,35 @@ constexpr float kElastic = 20.420353f;
 
 }  // namespace
 
-float LinearEasingFunction::Interpolate(float p) const {
+float EasingFunctions::LinearEasingFunction::Interpolate(float p) const {
     return p;
 }
 
-float QuadInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuadInEasingFunction::Interpolate(float p) const {
     return p * p;
 }
 
-float QuadOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuadOutEasingFunction::Interpolate(float p) const {
     return -(p * (p - 2.0f));
 }
 
-float QuadOutInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuadOutInEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         return 2.0f * p * p;
     }
     return -2.0f * p * p + 4.0f * p - 1.0f;
 }
 
-float CubicInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::CubicInEasingFunction::Interpolate(float p) const {
     return p * p * p;
 }
 
-float CubicOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::CubicOutEasingFunction::Interpolate(float p) const {
     const float f = p - 1.0f;
     return f * f * f + 1.0f;
 }
 
-float CubicInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::CubicInOutEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         return 4.0f * p * p * p;
     }
@@ -62,16 +62,16 @@ float CubicInOutEasingFunction::Interpolate(float p) const {
     return 0.5f * f * f * f + 1.0f;
 }
 
-float QuartInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuartInEasingFunction::Interpolate(float p) const {
     return p * p * p * p;
 }
 
-float QuartOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuartOutEasingFunction::Interpolate(float p) const {
     const float f = p - 1.0f;
     return f * f * f * (1.0f - p) + 1.0f;
 }
 
-float QuartInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuartInOutEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         return 8.0f * p * p * p * p;
     }
@@ -79,16 +79,16 @@ float QuartInOutEasingFunction::Interpolate(float p) const {
     return -8.0f * f * f * f * f + 1.0f;
 }
 
-float QuintInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuintInEasingFunction::Interpolate(float p) const {
     return p * p * p * p * p;
 }
 
-float QuintOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuintOutEasingFunction::Interpolate(float p) const {
     const float f = p - 1.0f;
     return f * f * f * f * f + 1.0f;
 }
 
-float QuintInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::QuintInOutEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         return 16.0f * p * p * p * p * p;
     }
@@ -96,42 +96,42 @@ float QuintInOutEasingFunction::Interpolate(float p) const {
     return 0.5f * f * f * f * f * f + 1.0f;
 }
 
-float SineInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::SineInEasingFunction::Interpolate(float p) const {
     return Sin((p - 1.0f) * Ease::HALF_PI) + 1.0f;
 }
 
-float SineOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::SineOutEasingFunction::Interpolate(float p) const {
     return Sin(p * Ease::HALF_PI);
 }
 
-float SineInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::SineInOutEasingFunction::Interpolate(float p) const {
     return 0.5f * (1.0f - Cos(p * Ease::PI));
 }
 
-float CircInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::CircInEasingFunction::Interpolate(float p) const {
     return 1.0f - Sqrt(1.0f - p * p);
 }
 
-float CircOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::CircOutEasingFunction::Interpolate(float p) const {
     return Sqrt((2.0f - p) * p);
 }
 
-float CircInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::CircInOutEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         return 0.5f * (1.0f - Sqrt(1.0f - 4.0f * p * p));
     }
     return 0.5f * (Sqrt(-(2.0f * p - 3.0f) * (2.0f * p - 1.0f)) + 1.0f);
 }
 
-float ExpoInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::ExpoInEasingFunction::Interpolate(float p) const {
     return p == 0.0f ? 0.0f : Exp2(10.0f * (p - 1.0f));
 }
 
-float ExpoOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::ExpoOutEasingFunction::Interpolate(float p) const {
     return p == 1.0f ? p : 1.0f - Exp2(-10.0f * p);
 }
 
-float ExpoInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::ExpoInOutEasingFunction::Interpolate(float p) const {
     if (p == 0.0f || p == 1.0f) {
         return p;
     }
@@ -141,15 +141,15 @@ float ExpoInOutEasingFunction::Interpolate(float p) const {
     return -0.5f * Exp2(10.0f - 20.0f * p) + 1.0f;
 }
 
-float ElasticInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::ElasticInEasingFunction::Interpolate(float p) const {
     return Sin(kElastic * p) * Exp2(10.0f * (p - 1.0f));
 }
 
-float ElasticOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::ElasticOutEasingFunction::Interpolate(float p) const {
     return Sin(-kElastic * (p + 1.0f)) * Exp2(-10.0f * p) + 1.0f;
 }
 
-float ElastinInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::ElastinInOutEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         return 0.5f * Sin(kElastic * (2.0f * p)) * Exp2(10.0f * (2.0f * p - 1.0f));
     }
@@ -157,16 +157,16 @@ float ElastinInOutEasingFunction::Interpolate(float p) const {
     return 0.5f * (Sin(-kElastic * (g + 1.0f)) * Exp2(-10.0f * g) + 2.0f);
 }
 
-float BackInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::BackInEasingFunction::Interpolate(float p) const {
     return p * p * p + p * Sin(-Ease::PI * p);
 }
 
-float BackOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::BackOutEasingFunction::Interpolate(float p) const {
     const float f = 1.0f - p;
     return f * Sin(f * Ease::PI) - f * f * f + 1.0f;
 }
 
-float BackInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::BackInOutEasingFunction::Interpolate(float p) const {
     if (p < 0.5f) {
         const float f = 2.0f * p;
         return 0.5f * (f * f * f + f * Sin(-Ease::PI * f));
@@ -175,15 +175,15 @@ float BackInOutEasingFunction::Interpolate(float p) const {
     return 0.5f * (f * Sin(f * Ease::PI) - f * f * f + 1.0f) + 0.5f;
 }
 
-float BounceInEasingFunction::Interpolate(float p) const {
+float EasingFunctions::BounceInEasingFunction::Interpolate(float p) const {
     return Ease::BounceEaseIn(p);
 }
 
-float BounceOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::BounceOutEasingFunction::Interpolate(float p) const {
     return Ease::BounceEaseOut(p);
 }
 
-float BounceInOutEasingFunction::Interpolate(float p) const {
+float EasingFunctions::BounceInOutEasingFunction::Interpolate(float p) const {
     return Ease::BounceEaseInOut(p);
 }
 
