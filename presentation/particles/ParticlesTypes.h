@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Lumaris {
+
+// Registers the particle system and the effect components that templates and scenes may carry.
+void RegisterParticlesTypes();
+
+}  // namespace Lumaris
