@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace Engine {
+namespace {
+
+// Runs whole frames through the renderer (the null backend keeps the frame as data).
+class CanvasDrawTest : public UiFixture {
+protected:
+    const FrameDrawList& Frame() {
+        world.Step();
+        return Renderer::Get().lastFrame();
+    }
+    const CameraPass* OverlayPass(const FrameDrawList& frame) {
+        for (const CameraPass& pass : frame.passes) {
+            if (!pass.camera) {
+                return &pass;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CanvasDrawTest, OverlayGraphicsAreDrawnInPixelsWithGroupAlpha) {
+    Image* panel = AddImage("Panel", root, {0, 0}, {0, 0}, {100, 100}, {200, 100}, {0, 0});
+    panel->SetColor(Color(1.0f, 0.5f, 0.0f, 1.0f));
+    root->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const FrameDrawList& frame = Frame();
+    const CameraPass* pass = OverlayPass(frame);
+    ASSERT_NE(pass, nullptr);
+    ASSERT_EQ(pass->commands.size(), 1u);
+    const GeometryBatch& batch = frame.geometryBatches[pass->commands[0].index];
+    EXPECT_EQ(batch.indexCount, 6u);
+    EXPECT_EQ(batch.texture, Texture2D::White().get());
+    const GeometryVertex& first = frame.vertices[frame.indices[batch.firstIndex]];
+    EXPECT_EQ(Vector2(first.position), Vector2(100, 100));
+    EXPECT_EQ(first.color, Color32(255, 128, 0, 128));
+    EXPECT_NEAR(panel->drawnColor().a, 0.5f, 1e-6f);
+}
+
+TEST_F(CanvasDrawTest, HigherSortingOrdersDrawLaterAndDisabledCanvasesNotAtAll) {
+    RectTransform* topRoot = RectTransform::Create("Top");
+    Canvas* top = topRoot->gameObject()->AddComponent<Canvas>();
+    top->sortingOrder = 10;
+    Image* cover = AddImage("Cover", topRoot, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0});
+    cover->SetColor(Color::red);
+    Image* below = AddImage("Below", root, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0});
+    below->SetColor(Color::blue);
+    const FrameDrawList& frame = Frame();
+    ASSERT_EQ(frame.vertices.size(), 8u);
+    EXPECT_EQ(frame.vertices[0].color, Color32(0, 0, 255, 255));
+    EXPECT_EQ(frame.vertices[4].color, Color32(255, 0, 0, 255));
+
+    // A page canvas nested under the root hides its subtree when disabled.
+    RectTransform* page = RectTransform::Create("Page", root);
+    Canvas* pageCanvas = page->gameObject()->AddComponent<Canvas>();
+    Image* onPage = AddImage("OnPage", page, {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    Frame();
+    EXPECT_TRUE(onPage->drawn());
+    pageCanvas->SetEnabled(false);
+    EXPECT_EQ(Frame().vertices.size(), 8u);
+    EXPECT_FALSE(onPage->drawn());
+}
+
+TEST_F(CanvasDrawTest, MasksSetTheScissorOfTheGraphicsBelowThem) {
+    Image* view = AddImage("View", root, {0, 0}, {0, 0}, {50, 60}, {100, 80}, {0, 0});
+    view->gameObject()->AddComponent<RectMask2D>();
+    Image* inside = AddImage("Inside", view, {0, 0}, {1, 1}, {0, 0}, {40, 40});
+    const FrameDrawList& frame = Frame();
+    const CameraPass* pass = OverlayPass(frame);
+    ASSERT_EQ(pass->commands.size(), 1u) << "the mask's own image and its child share the clip";
+    EXPECT_EQ(frame.geometryBatches[pass->commands[0].index].scissor, Rect(50, 60, 100, 80));
+    EXPECT_TRUE(inside->drawn());
+}
+
+}  // namespace
+}  // namespace Engine
