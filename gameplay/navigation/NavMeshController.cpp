@@ -48,14 +48,14 @@ void NavMeshController::Initialise(Engine::GameObject* parentObject, Engine::Nav
 }
 
 void NavMeshController::RecalculateNavMesh(std::function<void()> simpleCallback) {
+    Engine::NavMeshSurface* surface = navMeshSurface.Get();
+    if (!surface) {
+        return;
+    }
     if (simpleCallback) {
         rebuildCallbacks.push_back(std::move(simpleCallback));
     }
     if (navMeshRecalculating) {
-        return;
-    }
-    Engine::NavMeshSurface* surface = navMeshSurface.Get();
-    if (!surface) {
         return;
     }
     navMeshRecalculating = true;

@@ -87,6 +87,13 @@ TEST_F(TriggerTest, ExitIsReportedWhenTheOtherSideGoesAway) {
         {"deactivated",
          [](SphereCollider& c) { c.gameObject()->SetActive(false); },
          {"enter Visitor", "exit Visitor"}},
+        {"parent deactivated",
+         [](SphereCollider& c) {
+             GameObject* holder = GameObject::Create("Holder");
+             c.transform()->SetParent(holder->transform(), true);
+             holder->SetActive(false);
+         },
+         {"enter Visitor", "exit Visitor"}},
         {"collider disabled",
          [](SphereCollider& c) { c.SetEnabled(false); },
          {"enter Visitor", "exit Visitor"}},
