@@ -8,6 +8,7 @@
 #include "app/TestScenes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Lumaris::Ironpact {
@@ -27,6 +28,7 @@ bool GameSetup::Run(const Engine::AppOptions& options) {
 
 bool GameSetup::LoadData() {
     try {
+        Engine::SpriteAtlas::LoadDefault();
         database = std::make_unique<Engine::AssetDatabase>();
         database->LoadAll();
         Engine::AssetDatabase::SetMain(database.get());

@@ -6,7 +6,10 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
 #include "presentation/audio/AudioTypes.h"
+#include "presentation/haptic/HapticTypes.h"
+#include "presentation/input/ControlTypes.h"
 #include "presentation/ui/ScreenSettings.h"
+#include "progression/currency/CurrencyTypes.h"
 
 namespace Lumaris::Ironpact {
 
@@ -16,6 +19,9 @@ void RegisterGameTypes() {
     RegisterSaveTypes();
     RegisterTweenTypes();
     RegisterAudioTypes();
+    RegisterHapticTypes();
+    RegisterControlTypes();
+    RegisterCurrencyTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 

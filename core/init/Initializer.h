@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Lumaris {
 
@@ -14,8 +15,8 @@ namespace Lumaris {
 class Initializer : public Engine::Behaviour {
 public:
     Engine::RecordRef<ProjectInitSettings> initSettings;
-    // The scene's UI event system object.
-    Engine::Ref<Engine::GameObject> eventSystem;
+    // The scene's UI event system; it reads pointer input itself, so it needs no separate input module.
+    Engine::Ref<Engine::EventSystem> eventSystem;
 
     static Initializer* Instance() { return initializer.Get(); }
     static Engine::GameObject* GameObject();

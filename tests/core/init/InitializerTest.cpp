@@ -8,6 +8,7 @@
 #include "core/init/Initializer.h"
 #include "core/loading/GameLoading.h"
 #include "core/tween/Tween.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RecordTypes.h"
@@ -49,6 +50,7 @@ IRONPACT_REFLECT(SystemMessageStandIn)
 class InitializerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::RegisterEngineComponents();
         RegisterInitTypes();
         Engine::RecordTypes::Register<RecordingModule, InitModule>("RecordingModule");
         Engine::RecordTypes::Register<TweenModule, InitModule>("TweenModule");
@@ -67,10 +69,11 @@ protected:
     }
     // An init scene whose initializer uses the settings record `settings`, and a second scene after it.
     void StartInitScene(const std::string& settings, const std::string& eventSystem = "\"EventSystem\"") {
-        Write("scenes/Init.json", R"([{"name": "Initializer", "components": [{"type": "Initializer",
-              "initSettings": )" + settings +
-                                      R"(, "eventSystem": )" + eventSystem +
-                                      R"(}]}, {"name": "EventSystem"}])");
+        Write("scenes/Init.json",
+              R"([{"name": "Initializer", "components": [{"type": "Initializer",
+              "initSettings": )" +
+                  settings + R"(, "eventSystem": )" + eventSystem +
+                  R"(}]}, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}])");
         if (!recordsLoaded_) {
             database_.LoadAll();
             recordsLoaded_ = true;
@@ -192,7 +195,7 @@ TEST_F(InitializerTest, InitializerSettingsModuleCreatesTheSystemMessageOrSaysWh
                                        std::string(test.templateId) + "}]");
         database.LoadAll();
         Write("scenes/Init.json", R"([{"name": "Initializer", "components": [{"type": "Initializer",
-              "initSettings": "settings", "eventSystem": "EventSystem"}]}, {"name": "EventSystem"}])");
+              "initSettings": "settings", "eventSystem": "EventSystem"}]}, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}])");
         Engine::SceneManager::SetBuildList({{"Init", Engine::SceneFile::Builder(database, "Init")}});
         Engine::SceneManager::LoadScene(0);
         Engine::SceneManager::ProcessLoads();
