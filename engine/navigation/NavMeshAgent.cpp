@@ -32,7 +32,11 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
-    return IsActiveAndEnabled() && NavMeshCrowd::Get().IsWalking(*this);
+    if (!IsActiveAndEnabled()) {
+        return false;
+    }
+    NavMeshCrowd::Get().Refresh();
+    return NavMeshCrowd::Get().IsWalking(*this);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {

@@ -36,17 +36,12 @@ float YawOf(const Vector3& direction) {
 }  // namespace
 
 NavMeshCrowd& NavMeshCrowd::Get() {
-    static NavMeshCrowd crowd;
-    return crowd;
+    // Never destroyed: agents may still leave the crowd while other statics go at exit.
+    static NavMeshCrowd* crowd = new NavMeshCrowd();
+    return *crowd;
 }
 
 NavMeshCrowd::NavMeshCrowd() : crowd_(nullptr, dtFreeCrowd) {}
-
-NavMeshCrowd::~NavMeshCrowd() {
-    if (hookId_ != 0) {
-        Runtime::RemoveHook(hookId_);
-    }
-}
 
 void NavMeshCrowd::UpdateHook() {
     if (agents_.empty() && hookId_ != 0) {
@@ -64,7 +59,7 @@ void NavMeshCrowd::Add(NavMeshAgent& agent) {
     }
     agents_.push_back(&agent);
     UpdateHook();
-    Bind();
+    Refresh();
     Join(agent);
 }
 
@@ -74,7 +69,7 @@ void NavMeshCrowd::Remove(NavMeshAgent& agent) {
     UpdateHook();
 }
 
-void NavMeshCrowd::Bind() {
+void NavMeshCrowd::Refresh() {
     NavMeshData* data = NavMesh::ActiveData();
     if (data == meshData_ && (!data || data->version() == meshVersion_)) {
         return;
@@ -189,7 +184,7 @@ void NavMeshCrowd::Stop(NavMeshAgent& agent) {
 }
 
 bool NavMeshCrowd::Place(NavMeshAgent& agent, const Vector3& position) {
-    Bind();
+    Refresh();
     Vector3 nearest;
     if (!Nearest(position, nearest)) {
         Leave(agent);  // off the mesh until it is warped back or the mesh is rebuilt
@@ -238,7 +233,7 @@ void NavMeshCrowd::FollowMovedTransforms() {
 }
 
 void NavMeshCrowd::Step(float deltaTime) {
-    Bind();
+    Refresh();
     if (!crowd_) {
         return;
     }

@@ -23,10 +23,11 @@ public:
     static constexpr float kMaxAgentRadius = 2.0f;
 
     static NavMeshCrowd& Get();
-    ~NavMeshCrowd();
     NavMeshCrowd(const NavMeshCrowd&) = delete;
     NavMeshCrowd& operator=(const NavMeshCrowd&) = delete;
 
+    // Follows the active mesh: a new or rebuilt mesh makes the crowd anew.
+    void Refresh();
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
     void Step(float deltaTime);
@@ -39,7 +40,6 @@ public:
 
 private:
     NavMeshCrowd();
-    void Bind();
     void Join(NavMeshAgent& agent);
     void Leave(NavMeshAgent& agent);
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) const;
