@@ -67,6 +67,38 @@ TEST_F(CanvasDrawTest, HigherSortingOrdersDrawLaterAndDisabledCanvasesNotAtAll) 
     EXPECT_FALSE(onPage->drawn());
 }
 
+TEST_F(CanvasDrawTest, ANestedCanvasWithOverrideSortingDrawsAndCatchesAsItsOwnLayer) {
+    RectTransform* otherRoot = RectTransform::Create("Other");
+    otherRoot->gameObject()->AddComponent<Canvas>()->sortingOrder = 5;
+    Image* middle = AddImage("Middle", otherRoot, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    middle->SetColor(Color::green);
+    otherRoot->gameObject()->AddComponent<GraphicRaycaster>();
+
+    RectTransform* overlay = RectTransform::Create("[TEMP OVERLAY]", root);
+    overlay->SetAnchors({0, 0}, {1, 1});
+    overlay->SetSizeDelta({0, 0});
+    Canvas* nested = overlay->gameObject()->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 999;
+    overlay->gameObject()->AddComponent<GraphicRaycaster>();
+    Image* cover = AddImage("Overlay Image", overlay, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    cover->SetColor(Color::black);
+    Image* below = AddImage("Below", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+
+    const FrameDrawList& frame = Frame();
+    ASSERT_EQ(frame.vertices.size(), 12u);
+    EXPECT_EQ(frame.vertices[0].color, Color32(255, 255, 255, 255)) << "the root's own layer (order 0) first";
+    EXPECT_EQ(frame.vertices[4].color, Color32(0, 255, 0, 255));
+    EXPECT_EQ(frame.vertices[8].color, Color32(0, 0, 0, 255)) << "the override layer (order 999) last";
+
+    eventSystem->ProcessPointer(-1, {640, 360}, false, false);
+    EXPECT_EQ(eventSystem->pointerData(-1)->pointerEnter.Get(), cover->gameObject());
+    nested->SetEnabled(false);
+    eventSystem->ProcessPointer(-1, {641, 360}, false, false);
+    EXPECT_EQ(eventSystem->pointerData(-1)->pointerEnter.Get(), middle->gameObject());
+    EXPECT_TRUE(below->drawn());
+}
+
 TEST_F(CanvasDrawTest, MasksSetTheScissorOfTheGraphicsBelowThem) {
     Image* view = AddImage("View", root, {0, 0}, {0, 0}, {50, 60}, {100, 80}, {0, 0});
     view->gameObject()->AddComponent<RectMask2D>();
