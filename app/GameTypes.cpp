@@ -5,9 +5,12 @@
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
+#include "gameplay/level/LevelTypes.h"
+#include "gameplay/navigation/NavigationTypes.h"
 #include "presentation/audio/AudioTypes.h"
 #include "presentation/haptic/HapticTypes.h"
 #include "presentation/input/ControlTypes.h"
+#include "presentation/particles/ParticlesTypes.h"
 #include "presentation/ui/ScreenSettings.h"
 #include "progression/currency/CurrencyTypes.h"
 
@@ -21,6 +24,9 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterHapticTypes();
     RegisterControlTypes();
+    RegisterParticlesTypes();
+    LevelSystem::RegisterLevelTypes();
+    LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
