@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -228,7 +229,12 @@ void Canvas::DrawLayer(GeometryWriter& writer, const Camera* /*camera*/) {
     if (!DrawsOwnLayer() || !isShown()) {
         return;
     }
-    UpdateCanvas();
+    // Once per renderer frame, so whatever changed since input was handled is drawn.
+    Canvas* root = rootCanvas();
+    if (root->drawnFrame_ != Renderer::Get().framesDrawn()) {
+        root->drawnFrame_ = Renderer::Get().framesDrawn();
+        root->UpdateCanvas(true);
+    }
     CanvasRenderPass::Draw(*this, writer);
 }
 

@@ -51,7 +51,7 @@ public:
     const std::vector<Graphic*>& graphics() const { return graphics_; }
 
     // Lays out (scaler, rects, layout groups) and collects the graphics of this canvas's whole tree,
-    // once per frame unless forced.
+    // once per frame unless forced (raycasts use it; drawing always starts from a fresh update).
     void UpdateCanvas(bool force = false);
     static void ForceUpdateCanvases();
     static const std::vector<Canvas*>& allCanvases();
@@ -77,6 +77,7 @@ private:
     std::vector<Ref<Graphic>> previouslyCollected_;  // root only: cleared before the next collect
     int nextDepth_ = 0;
     std::int64_t updatedFrame_ = -1;
+    std::int64_t drawnFrame_ = -1;
     bool registered_ = false;
 };
 

@@ -99,6 +99,30 @@ TEST_F(CanvasDrawTest, ANestedCanvasWithOverrideSortingDrawsAndCatchesAsItsOwnLa
     EXPECT_TRUE(below->drawn());
 }
 
+// Makes an image in its first Update, after the frame's input was handled.
+class LateSpawner : public Behaviour {
+public:
+    explicit LateSpawner(RectTransform* parent) : parent_(parent) {}
+    void Update() override {
+        if (!spawned) {
+            spawned = RectTransform::Create("Late", parent_)->gameObject()->AddComponent<Image>();
+        }
+    }
+    Image* spawned = nullptr;
+
+private:
+    RectTransform* parent_;
+};
+
+TEST_F(CanvasDrawTest, ChangesMadeDuringTheFrameAreDrawnInThatFrame) {
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<LateSpawner>(root);
+    eventSystem->ProcessPointer(-1, {0, 0}, false, false);  // the canvas was updated for input already
+    const FrameDrawList& frame = Frame();
+    ASSERT_NE(spawner->spawned, nullptr);
+    EXPECT_TRUE(spawner->spawned->drawn());
+    EXPECT_EQ(frame.vertices.size(), 4u);
+}
+
 TEST_F(CanvasDrawTest, MasksSetTheScissorOfTheGraphicsBelowThem) {
     Image* view = AddImage("View", root, {0, 0}, {0, 0}, {50, 60}, {100, 80}, {0, 0});
     view->gameObject()->AddComponent<RectMask2D>();
