@@ -11,6 +11,7 @@
 #include "core/tween/Tween.h"
 #include "core/tween/TweenInitModule.h"
 #include "core/tween/TweenTypes.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +25,7 @@ namespace {
 class TweenInitModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::RegisterEngineComponents();
         RegisterInitTypes();
         RegisterTweenTypes();
     }
@@ -49,7 +51,7 @@ protected:
                                        )" +
                   moduleRecord + "]");
         Write("scenes/Init.json", R"([{"name": "Initializer", "components": [{"type": "Initializer",
-              "initSettings": "settings", "eventSystem": "EventSystem"}]}, {"name": "EventSystem"}])");
+              "initSettings": "settings", "eventSystem": "EventSystem"}]}, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}])");
         database.LoadAll();
         Engine::SceneManager::SetBuildList({{"Init", Engine::SceneFile::Builder(database, "Init")}});
         Engine::SceneManager::LoadScene(0);
@@ -84,6 +86,15 @@ TEST_F(TweenInitModuleTest, DefaultsAre300PerFrame30PhysicsAndNoLateSlots) {
     Tween::NextFrame([] {}, 1, true, UpdateMethod::LateFrame);
     EXPECT_EQ(Tween::Holder(UpdateMethod::LateFrame)->Capacity(), 50);
     EXPECT_EQ(world.Log().Count(Engine::LogType::Warning), 1);
+}
+
+TEST_F(TweenInitModuleTest, WithoutAnInitializerItSaysSoAndStillRegistersTheEasings) {
+    TweenInitModule module;
+    module.CreateComponent();
+    EXPECT_FALSE(Tween::Instance());
+    EXPECT_EQ(world.Log().Messages(Engine::LogType::Error),
+              (std::vector<std::string>{"[Tween]: No initializer object to host the tween engine."}));
+    EXPECT_EQ(Ease::GetCustomEasingFunction("BackOutLight")->Name(), "default");
 }
 
 // The project's own curve: a back-out that overshoots lightly and settles on 1.
