@@ -5,6 +5,7 @@
 
 #include "core/utils/DecimalText.h"
 #include "engine/platform/Debug.h"
+#include "engine/util/Format.h"
 
 namespace Lumaris {
 namespace {
@@ -34,7 +35,8 @@ double DuoDouble::Clamp(double value) const {
 }
 
 std::string DuoDouble::ToString() const {
-    return "(" + DecimalText::OneDecimal(firstValue) + ", " + DecimalText::OneDecimal(secondValue) + ")";
+    return Engine::Format("({0}, {1})", DecimalText::OneDecimal(firstValue),
+                          DecimalText::OneDecimal(secondValue));
 }
 
 DuoDouble operator*(const DuoDouble& a, const DuoDouble& b) {

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Debug.h"
+#include "engine/util/Format.h"
 
 namespace Lumaris {
 namespace {
@@ -85,7 +86,8 @@ float DuoFloat::Min() const {
 }
 
 std::string DuoFloat::ToString() const {
-    return "(" + DecimalText::OneDecimal(firstValue) + ", " + DecimalText::OneDecimal(secondValue) + ")";
+    return Engine::Format("({0}, {1})", DecimalText::OneDecimal(firstValue),
+                          DecimalText::OneDecimal(secondValue));
 }
 
 DuoFloat operator+(const DuoFloat& a, const DuoFloat& b) {

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Debug.h"
+#include "engine/util/Format.h"
 
 namespace Lumaris {
 namespace {
@@ -71,7 +72,7 @@ DuoFloat DuoInt::ToDuoFloat() const {
 }
 
 std::string DuoInt::ToString() const {
-    return "(" + std::to_string(firstValue) + ", " + std::to_string(secondValue) + ")";
+    return Engine::Format("({0}, {1})", firstValue, secondValue);
 }
 
 DuoInt operator*(const DuoInt& a, const DuoInt& b) {

@@ -3,6 +3,7 @@
 #include "core/utils/DecimalText.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Debug.h"
+#include "engine/util/Format.h"
 
 namespace Lumaris {
 namespace {
@@ -20,8 +21,8 @@ Engine::Vector3 Divide(const Engine::Vector3& value, const Engine::Vector3& divi
 }
 
 std::string VectorText(const Engine::Vector3& v) {
-    return "(" + DecimalText::OneDecimal(v.x) + ", " + DecimalText::OneDecimal(v.y) + ", " +
-           DecimalText::OneDecimal(v.z) + ")";
+    return Engine::Format("({0}, {1}, {2})", DecimalText::OneDecimal(v.x), DecimalText::OneDecimal(v.y),
+                          DecimalText::OneDecimal(v.z));
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ Engine::Vector3 DuoVector3::Random() const {
 }
 
 std::string DuoVector3::ToString() const {
-    return "(" + VectorText(firstValue) + ", " + VectorText(secondValue) + ")";
+    return Engine::Format("({0}, {1})", VectorText(firstValue), VectorText(secondValue));
 }
 
 DuoVector3 operator*(const DuoVector3& a, const DuoVector3& b) {
