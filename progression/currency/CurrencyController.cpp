@@ -6,6 +6,8 @@
 #include "core/save/SaveController.h"
 #include "engine/platform/Debug.h"
 #include "engine/util/Format.h"
+#include "presentation/floating/FloatingCloud.h"
+#include "progression/currency/CurrencyClouds.h"
 #include "progression/currency/CurrencyDatabase.h"
 
 namespace Lumaris {
@@ -40,6 +42,7 @@ void CurrencyController::Init(CurrencyDatabase& database) {
         }
         currency.SetSave(std::move(save));
     }
+    FloatingCloud::SetCurrencyClouds(&CurrencyClouds::Settings);
     isInitialized = true;
 }
 
@@ -109,6 +112,7 @@ void CurrencyController::UnloadStatic() {
     currencies = nullptr;
     currenciesLink.clear();
     globalTokens.clear();
+    FloatingCloud::SetCurrencyClouds(nullptr);
     isInitialized = false;
 }
 
