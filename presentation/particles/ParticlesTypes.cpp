@@ -1,10 +1,13 @@
 #include "presentation/particles/ParticlesTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RecordTypes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "presentation/particles/ParticlesController.h"
 #include "presentation/particles/RingEffectController.h"
 #include "presentation/particles/TrailParticleBehaviour.h"
+#include "presentation/particles/UIParticleSystem.h"
+#include "presentation/particles/UIParticleTrail.h"
 
 namespace Lumaris {
 
@@ -13,6 +16,10 @@ void RegisterParticlesTypes() {
     Engine::ComponentRegistry::Register<ParticlesController>("ParticlesController");
     Engine::ComponentRegistry::Register<TrailParticleBehaviour>("TrailParticleBehaviour");
     Engine::ComponentRegistry::Register<RingEffectController>("RingEffectController");
+    Engine::RecordTypes::Register<UI::Particle::UIParticleSettings>("UIParticleSettings");
+    Engine::ComponentRegistry::Register<UI::Particle::UIParticle>("UIParticle");
+    Engine::ComponentRegistry::Register<UI::Particle::UIParticleSystem>("UIParticleSystem");
+    Engine::ComponentRegistry::Register<UI::Particle::UIParticleTrail>("UIParticleTrail");
 }
 
 }  // namespace Lumaris
