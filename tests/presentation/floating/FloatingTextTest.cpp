@@ -90,3 +90,29 @@ TEST_F(FloatingTextTest, AHitTextWithMultiplierTwoStartsTwiceAsLargeAndEndsAtIts
 
 }  // namespace
 }  // namespace Lumaris
+
+namespace Lumaris {
+namespace {
+
+TEST(FloatingTextDataTest, TheGameTextCasesSpawnByName) {
+    Engine::TestWorld world;
+    RegisterFloatingTypes();
+    Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 10);
+    Engine::AssetDatabase game;
+    game.Load({"templates/effects/floating_texts.json"});
+    Engine::GameObject* object = Engine::Instantiate(game.Get<Engine::ObjectTemplate>("effects_floating_text_controller"));
+    object->GetComponent<FloatingTextController>()->Init();
+    for (const char* name : {"Hit", "PlayerHit", "Stars"}) {
+        FloatingTextBaseBehavior* text = FloatingTextController::SpawnFloatingText(name, {0.0f, 1.0f, 0.0f}, "+5");
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->TextRef()->text, "+5");
+    }
+    world.StepSeconds(2.0);
+    EXPECT_EQ(world.Log().Count(Engine::LogType::Error), 0);
+    Engine::DestroyImmediate(object);
+    Tween::UnloadStatic();
+    PoolManager::UnloadStatic();
+}
+
+}  // namespace
+}  // namespace Lumaris
