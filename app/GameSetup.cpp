@@ -30,7 +30,7 @@ bool GameSetup::LoadData() {
     try {
         Engine::SpriteAtlas::LoadDefault();
         database = std::make_unique<Engine::AssetDatabase>();
-        database->LoadAll();
+        database->Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(database.get());
         SetBuildList();
         return true;

@@ -3,7 +3,7 @@
 set -euo pipefail
 game=$1; shift
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: running Ironpact headless (--headless --autoplay). Set DISPLAY to play in a window."
+  echo "No display found: running Ironpact headless (--headless). Set DISPLAY to play in a window."
   exec "$game" --headless "$@"
 fi
 exec "$game" "$@"

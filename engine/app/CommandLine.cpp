@@ -49,9 +49,10 @@ const std::map<std::string, ValueSetter>& OptionsWithValue() {
 
 const std::map<std::string, bool AppOptions::*>& Flags() {
     static const std::map<std::string, bool AppOptions::*> flags = {
-        {"--help", &AppOptions::help},         {"-h", &AppOptions::help},
-        {"--version", &AppOptions::version},   {"--headless", &AppOptions::headless},
-        {"--autoplay", &AppOptions::autoplay},
+        {"--help", &AppOptions::help},
+        {"-h", &AppOptions::help},
+        {"--version", &AppOptions::version},
+        {"--headless", &AppOptions::headless},
     };
     return flags;
 }
@@ -102,7 +103,6 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --help               show this text and exit\n"
            "  --version            show the version and exit\n"
            "  --headless           run without a window or sound (null renderer)\n"
-           "  --autoplay           let the input bot play (with --headless for soak runs)\n"
            "  --frames N           run N frames, print 'frames=N digest=HEX', exit 0\n"
            "  --seed N             seed of the shared random source (default 1)\n"
            "  --data-dir DIR       folder for the save file and settings (default: per-user folder)\n"

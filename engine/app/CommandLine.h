@@ -11,7 +11,6 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool autoplay = false;
     std::optional<std::int64_t> frames;
     std::uint32_t seed = 1;
     std::string dataDir;
