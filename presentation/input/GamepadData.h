@@ -2,11 +2,11 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteJson.h"
 #include "presentation/input/GamepadButtonType.h"
 
 namespace Lumaris {
@@ -16,7 +16,7 @@ class GamepadData {
 public:
     struct ButtonData {
         GamepadButtonType button = GamepadButtonType::A;
-        std::string icon;  // sprite name
+        std::shared_ptr<Engine::Sprite> icon;
     };
 
     std::vector<ButtonData> data;
