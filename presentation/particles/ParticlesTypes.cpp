@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RecordTypes.h"
 #include "engine/particles/ParticleSystem.h"
+#include "presentation/floating/FloatingTypes.h"
 #include "presentation/particles/ParticlesController.h"
 #include "presentation/particles/RingEffectController.h"
 #include "presentation/particles/TrailParticleBehaviour.h"
@@ -20,6 +21,7 @@ void RegisterParticlesTypes() {
     Engine::ComponentRegistry::Register<UI::Particle::UIParticle>("UIParticle");
     Engine::ComponentRegistry::Register<UI::Particle::UIParticleSystem>("UIParticleSystem");
     Engine::ComponentRegistry::Register<UI::Particle::UIParticleTrail>("UIParticleTrail");
+    RegisterFloatingTypes();  // the floating texts sit beside the effects in the game's data
 }
 
 }  // namespace Lumaris
