@@ -5,6 +5,9 @@
 namespace Lumaris {
 
 void FloatingTextBaseBehavior::Awake() {
+    if (!UsesTextMesh()) {
+        return;
+    }
     Engine::TextMesh* text = gameObject()->GetComponentInChildren<Engine::TextMesh>(true);
     if (!text) {
         text = gameObject()->AddComponent<Engine::TextMesh>();

@@ -27,7 +27,10 @@ public:
     Engine::TextMesh* TextRef() const { return textRef.Get(); }
 
 protected:
-    void ShowText(const std::string& text, const Engine::Color& color);
+    // Sets the label's text and colour.
+    virtual void ShowText(const std::string& text, const Engine::Color& color);
+    // Whether the text is drawn by a world-space TextMesh (else by a label of its own).
+    virtual bool UsesTextMesh() const { return true; }
 
     Engine::Ref<Engine::TextMesh> textRef;
 };

@@ -4,6 +4,8 @@
 #include "presentation/floating/FloatingTextBehavior.h"
 #include "presentation/floating/FloatingTextController.h"
 #include "presentation/floating/FloatingTextHitBehavior.h"
+#include "presentation/floating/FloatingTextUpgradesBehavior.h"
+#include "presentation/floating/FlyingTextBehavior.h"
 #include "presentation/floating/FollowingTextBehavior.h"
 
 namespace Lumaris {
@@ -13,6 +15,8 @@ void RegisterFloatingTypes() {
     Engine::ComponentRegistry::Register<FloatingTextBehavior>("FloatingTextBehavior");
     Engine::ComponentRegistry::Register<FloatingTextHitBehavior>("FloatingTextHitBehavior");
     Engine::ComponentRegistry::Register<FollowingTextBehavior>("FollowingTextBehavior");
+    Engine::ComponentRegistry::Register<FloatingTextUpgradesBehavior>("FloatingTextUpgradesBehavior");
+    Engine::ComponentRegistry::Register<FlyingTextBehavior>("FlyingTextBehavior");
 }
 
 }  // namespace Lumaris

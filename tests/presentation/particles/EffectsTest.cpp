@@ -3,10 +3,12 @@
 
 #include "core/tween/TransformTweenCases.h"
 #include "engine/assets/RecordRef.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/StringHash.h"
 #include "presentation/particles/FracturedExplosion.h"
 #include "presentation/particles/ParticlesFixture.h"
 #include "presentation/particles/RingEffectController.h"
+#include "presentation/particles/SparksUIAnimation.h"
 
 namespace Lumaris {
 namespace {
@@ -97,6 +99,36 @@ TEST_F(EffectsTest, RestoringAFracturedModelStopsItsShrinkingPieces) {
     EXPECT_TRUE(solid->activeSelf());
     EXPECT_FALSE(completed);
     EXPECT_FALSE(explosion.IsExploded());
+}
+
+}  // namespace
+}  // namespace Lumaris
+
+namespace Lumaris {
+namespace {
+
+TEST_F(EffectsTest, SparksPopAtFreeSpotsUntilStopped) {
+    Engine::RectTransform* panel = Engine::RectTransform::Create("Panel");
+    panel->gameObject()->SetActive(false);
+    auto* sparks = panel->gameObject()->AddComponent<SparksUIAnimation>();
+    sparks->sparkPrefab = Engine::RecordRef<Engine::ObjectTemplate>("empty", &database_);
+    Engine::RectTransform* spot = Engine::RectTransform::Create("Spot", panel);
+    sparks->sparkPositions = {spot};
+    panel->gameObject()->SetActive(true);
+    world.Step();
+    EXPECT_FALSE(spot->gameObject()->activeSelf());
+    sparks->StartAnimation();
+    EXPECT_TRUE(spot->gameObject()->activeSelf());
+    ASSERT_EQ(spot->transform()->childCount(), 1);
+    Engine::Transform* spark = spot->transform()->GetChild(0);
+    EXPECT_EQ(spark->localScale(), Engine::Vector3(0.0f));
+    world.Step(4);
+    EXPECT_GE(spark->localScale().x, 0.4f * 0.5f);
+    sparks->StopAnimation();
+    EXPECT_FALSE(sparks->IsAnimating());
+    world.Step(8);  // the running spark still shrinks away; no new one comes
+    EXPECT_FALSE(spark->gameObject()->activeSelf());
+    EXPECT_FALSE(spot->gameObject()->activeSelf());
 }
 
 }  // namespace
