@@ -100,10 +100,12 @@ TEST(FloatingTextDataTest, TheGameTextCasesSpawnByName) {
     Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 10);
     Engine::AssetDatabase game;
     game.Load({"templates/effects/floating_texts.json"});
-    Engine::GameObject* object = Engine::Instantiate(game.Get<Engine::ObjectTemplate>("effects_floating_text_controller"));
+    Engine::GameObject* object =
+        Engine::Instantiate(game.Get<Engine::ObjectTemplate>("effects_floating_text_controller"));
     object->GetComponent<FloatingTextController>()->Init();
     for (const char* name : {"Hit", "PlayerHit", "Stars"}) {
-        FloatingTextBaseBehavior* text = FloatingTextController::SpawnFloatingText(name, {0.0f, 1.0f, 0.0f}, "+5");
+        FloatingTextBaseBehavior* text =
+            FloatingTextController::SpawnFloatingText(name, {0.0f, 1.0f, 0.0f}, "+5");
         ASSERT_NE(text, nullptr) << name;
         EXPECT_EQ(text->TextRef()->text, "+5");
     }

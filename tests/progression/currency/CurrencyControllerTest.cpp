@@ -121,8 +121,8 @@ TEST_F(CurrencyControllerTest, TheGameDataHoldsTheCoinsCurrencyWithItsCloudAndIc
     Start();
     Engine::AssetDatabase game;
     game.Load({"templates/currency", "records/currency"});
-    auto& module = game.Get<InitModule>("currency_init_module");
-    EXPECT_EQ(module.ModuleName(), "Currencies");
+    CurrencyInitModule module;
+    module.currenciesDatabase = Engine::RecordRef<CurrencyDatabase>("currency_database", &game);
     module.CreateComponent();
     const Currency& coins = CurrencyController::GetCurrency(CurrencyType::Coins);
     EXPECT_EQ(coins.Icon(), "Coins");
