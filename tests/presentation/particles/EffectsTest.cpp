@@ -43,6 +43,18 @@ TEST_F(EffectsTest, EveryEffectOfTheGameRegistersAndPlaysByTheHashOfItsName) {
     Engine::DestroyImmediate(object);
 }
 
+TEST_F(EffectsTest, TheGameRingSpawnsFromItsController) {
+    Engine::AssetDatabase game;
+    game.Load({"templates/effects"});
+    Engine::GameObject* object =
+        Engine::Instantiate(game.Get<Engine::ObjectTemplate>("effects_ring_effect_controller"));
+    auto ring = RingEffectController::SpawnEffect({0.0f, 0.0f, 0.0f}, 4.0f, 0.5f, Ease::Type::QuadOut);
+    ASSERT_TRUE(ring);
+    world.Step(5);
+    EXPECT_EQ(ring->ParentObject()->transform()->localScale(), Engine::Vector3(4.0f));
+    Engine::DestroyImmediate(object);
+}
+
 TEST_F(EffectsTest, ARingGrowsFromNothingThroughTheGradientToItsTargetSize) {
     Engine::GameObject* host = Engine::GameObject::Create("Rings");
     host->SetActive(false);
