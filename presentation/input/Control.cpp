@@ -67,19 +67,28 @@ IControlBehavior* Control::CurrentControl() {
 
 void Control::EnableMovementControl() {
     movementControlEnabled = true;
-    if (IControlBehavior* control = CurrentControl()) {
+    IControlBehavior* control = CurrentControl();
+    if (control) {
         control->EnableMovementControl();
     } else {
         Engine::Debug::LogError("[Control] Movement control can't be enabled: no control is set.");
+    }
+    // The joystick waits for a touch beside a keyboard or gamepad control, and only while movement is on.
+    if (IControlBehavior* joystick = RegisteredJoystick(); joystick && joystick != control) {
+        joystick->EnableMovementControl();
     }
 }
 
 void Control::DisableMovementControl() {
     movementControlEnabled = false;
-    if (IControlBehavior* control = CurrentControl()) {
+    IControlBehavior* control = CurrentControl();
+    if (control) {
         control->DisableMovementControl();
     } else {
         Engine::Debug::LogError("[Control] Movement control can't be disabled: no control is set.");
+    }
+    if (IControlBehavior* joystick = RegisteredJoystick(); joystick && joystick != control) {
+        joystick->DisableMovementControl();
     }
 }
 
@@ -89,8 +98,8 @@ void Control::RemoveCurrentControl() {
         return;
     }
     if (control == RegisteredJoystick()) {
-        // The joystick belongs to the in-game screen: it is only hidden.
-        control->DisableMovementControl();
+        // The joystick belongs to the in-game screen: it lets go and waits for the next touch.
+        control->ResetControl();
     } else if (Engine::Component* component = currentComponent.Get()) {
         Engine::Destroy(component);
     }

@@ -24,7 +24,8 @@ public:
     // Adds a keyboard or gamepad control to the host and starts it (it becomes current when its kind is
     // the control kind).
     static void CreateDeviceControl(InputType type);
-    // The on-screen joystick announces itself, so a change to the joystick kind can point at it.
+    // The on-screen joystick announces itself, so a change to the joystick kind can point at it. Beside a
+    // keyboard or gamepad control it stays ready (while movement is on) and takes over at a touch.
     static void RegisterJoystick(IControlBehavior* joystick);
     static void EnableMovementControl();
     static void DisableMovementControl();

@@ -34,7 +34,7 @@ Engine::GameObject* CreateShape(Engine::Scene& scene, const char* name, Engine::
 
 void BuildFloor(Engine::Scene& scene) {
     CreateShape(scene, "Floor", Engine::PrimitiveType::Plane, {0.32f, 0.40f, 0.32f, 1.0f}, {0, 0, 20},
-                {8, 1, 8});
+                {12, 1, 12});
     // Grey posts every 6 units, so the view's motion is visible; a blue one marks the start.
     for (int x = -30; x <= 30; x += 6) {
         for (int z = -12; z <= 54; z += 6) {

@@ -57,7 +57,7 @@ TEST(ControlsSceneTest, KeyboardWalksTheMarkerAndTheCameraKeepsItInFrame) {
     const std::string line = LastLineStartingWith(run.errors, "[ControlsTestScene] marker");
     ASSERT_TRUE(ParseReport(line, report)) << run.errors;
     // W and D held: the marker walked diagonally forward and to the right, well away from the start.
-    EXPECT_GT(report.x, 2.0f) << line;
+    EXPECT_GT(report.x, 5.0f) << line;
     EXPECT_NEAR(report.x, report.z, 1e-3f) << line;
     EXPECT_GT(report.viewportX, 0.2f) << line;
     EXPECT_LT(report.viewportX, 0.8f) << line;

@@ -250,13 +250,19 @@ TEST_F(ControlTest, ChangingToTheJoystickPointsAtTheJoystick) {
     Control::EnableMovementControl();
     EXPECT_TRUE(joystick->gameObject()->activeSelf());
 
-    // Leaving the joystick only hides it: it belongs to the in-game screen.
+    // Leaving the joystick keeps it: it belongs to the in-game screen and waits for the next touch.
     Control::ChangeInputType(InputType::Keyboard);
     Frame();
     EXPECT_FALSE(joystick->IsDestroying());
-    EXPECT_FALSE(joystick->gameObject()->activeSelf());
+    EXPECT_TRUE(joystick->gameObject()->activeSelf());
     EXPECT_NE(dynamic_cast<KeyboardControl*>(Control::CurrentControl()), nullptr);
     EXPECT_EQ(changes_, (std::vector{InputType::UIJoystick, InputType::Keyboard}));
+
+    // Beside the keyboard it follows the movement switch too.
+    Control::DisableMovementControl();
+    EXPECT_FALSE(joystick->gameObject()->activeSelf());
+    Control::EnableMovementControl();
+    EXPECT_TRUE(joystick->gameObject()->activeSelf());
 }
 
 TEST_F(ControlTest, SwitchingMovementWithoutAControlLogsAnError) {
