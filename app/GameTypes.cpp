@@ -8,6 +8,7 @@
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "presentation/audio/AudioTypes.h"
+#include "presentation/floating/FloatingTypes.h"
 #include "presentation/haptic/HapticTypes.h"
 #include "presentation/input/ControlTypes.h"
 #include "presentation/particles/ParticlesTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     RegisterHapticTypes();
     RegisterControlTypes();
     RegisterParticlesTypes();
+    RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
     LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
