@@ -25,7 +25,7 @@ std::vector<Canvas*>& Registered() {
 
 Canvas* ParentCanvas(const Canvas& canvas) {
     const Transform* parent = canvas.transform()->parent();
-    return parent ? parent->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+    return parent ? Canvas::Nearest(*parent) : nullptr;
 }
 
 void SetWorldPose(Transform& transform, const Vector3& position, const Quaternion& rotation, float scale) {
@@ -47,7 +47,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::OnEnable() {
-    if (!GetComponent<RectTransform>()) {
+    if (!RectTransform::Of(*gameObject())) {
         gameObject()->AddComponent<RectTransform>();
     }
     if (!registered_) {
@@ -68,12 +68,26 @@ void Canvas::OnDisable() {
     }
 }
 
+Canvas* Canvas::On(const GameObject& object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    return rect ? rect->parts().canvas : object.GetComponent<Canvas>();
+}
+
+Canvas* Canvas::Nearest(const Transform& node) {
+    for (const Transform* at = &node; at; at = at->parent()) {
+        if (Canvas* canvas = On(*at->gameObject())) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<Canvas*>& Canvas::allCanvases() {
     return Registered();
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(*gameObject());
 }
 
 bool Canvas::isRootCanvas() const {

@@ -54,6 +54,9 @@ public:
     // once per frame unless forced (raycasts use it; drawing always starts from a fresh update).
     void UpdateCanvas(bool force = false);
     static void ForceUpdateCanvases();
+    // The canvas on the object, or the nearest one above `node`.
+    static Canvas* On(const GameObject& object);
+    static Canvas* Nearest(const Transform& node);
     static const std::vector<Canvas*>& allCanvases();
 
     void OnEnable() override;

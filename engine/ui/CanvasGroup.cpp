@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -13,7 +14,10 @@ namespace {
 template <typename Visit>
 void ForEachGroup(const Transform& node, Visit visit) {
     for (const Transform* at = &node; at; at = at->parent()) {
-        for (CanvasGroup* group : at->gameObject()->GetComponents<CanvasGroup>()) {
+        const RectTransform* rect = RectTransform::Of(*at->gameObject());
+        const std::vector<CanvasGroup*> groups =
+            rect ? rect->parts().groups : at->gameObject()->GetComponents<CanvasGroup>();
+        for (CanvasGroup* group : groups) {
             if (!group->enabled()) {
                 continue;
             }

@@ -1,6 +1,9 @@
 #include "engine/ui/CanvasRenderPass.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/GeometryWriter.h"
 #include "engine/render/Texture2D.h"
@@ -34,6 +37,18 @@ Color32 Multiply(const Color32& vertex, const Color& by) {
 
 }  // namespace
 
+Rect CanvasRenderPass::ScreenBox(const RectTransform& rect, const Matrix4x4& world, const Camera* camera) {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Vector3& corner : rect.localCorners()) {
+        const Vector2 screen =
+            RectTransformUtility::WorldToScreenPoint(camera, Vector3(world * Vector4(corner, 1.0f)));
+        min = glm::min(min, screen);
+        max = glm::max(max, screen);
+    }
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
 void CanvasRenderPass::Collect(Canvas& root) {
     for (const Ref<Graphic>& previous : root.previouslyCollected_) {
         if (Graphic* graphic = previous.Get()) {
@@ -44,6 +59,8 @@ void CanvasRenderPass::Collect(Canvas& root) {
     root.previouslyCollected_.clear();
     State state;
     state.camera = root.eventCamera();
+    const Transform* parent = root.transform()->parent();
+    state.world = parent ? parent->localToWorldMatrix() : Matrix4x4(1.0f);
     Visit(*root.transform(), state);
 }
 
@@ -57,19 +74,18 @@ void CanvasRenderPass::EnterCanvas(Canvas& canvas, State& state) {
     }
 }
 
-void CanvasRenderPass::ApplyGroups(const Transform& node, State& state) {
-    for (const CanvasGroup* group : node.gameObject()->GetComponents<CanvasGroup>()) {
-        if (group->enabled()) {
+void CanvasRenderPass::ApplyGroups(const UIParts& parts, State& state) {
+    for (const CanvasGroup* group : parts.groups) {
+        if (group->enabled() && !group->IsDestroying()) {
             state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
         }
     }
 }
 
-void CanvasRenderPass::ApplyMask(const Transform& node, State& state) {
-    const RectMask2D* mask = node.gameObject()->GetComponent<RectMask2D>();
-    const RectTransform* rect = node.gameObject()->GetComponent<RectTransform>();
-    if (mask && mask->enabled() && rect) {
-        const Rect area = RectTransformUtility::ScreenRect(*rect, state.camera);
+void CanvasRenderPass::ApplyMask(const RectTransform& rect, State& state) {
+    const RectMask2D* mask = rect.parts().mask;
+    if (mask && mask->enabled() && !mask->IsDestroying()) {
+        const Rect area = ScreenBox(rect, state.world, state.camera);
         state.clip = state.clip ? Intersection(*state.clip, area) : area;
     }
 }
@@ -79,38 +95,48 @@ void CanvasRenderPass::Visit(Transform& node, State state) {
     if (!object.activeSelf()) {
         return;
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
-        if (!canvas->enabled()) {
-            return;
+    state.world = state.world * glm::translate(Matrix4x4(1.0f), node.localPosition()) *
+                  glm::mat4_cast(node.localRotation()) * glm::scale(Matrix4x4(1.0f), node.localScale());
+    // Only objects with a rect take part; others pass their children through.
+    if (const RectTransform* rect = RectTransform::Of(object)) {
+        const UIParts& parts = rect->parts();
+        if (Canvas* canvas = parts.canvas) {
+            if (!canvas->enabled()) {
+                return;
+            }
+            EnterCanvas(*canvas, state);
         }
-        EnterCanvas(*canvas, state);
-    }
-    ApplyGroups(node, state);
-    ApplyMask(node, state);
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        const RectTransform* rect = graphic->rectTransform();
-        if (!graphic->enabled() || !rect) {
-            continue;
+        if (state.owner) {
+            ApplyGroups(parts, state);
+            ApplyMask(*rect, state);
+            for (Graphic* graphic : parts.graphics) {
+                CollectGraphic(*graphic, *rect, state);
+            }
         }
-        graphic->clipRect_ = graphic->maskable ? state.clip : std::nullopt;
-        const bool culled = graphic->clipRect_ && !graphic->clipRect_->Overlaps(
-                                                      RectTransformUtility::ScreenRect(*rect, state.camera));
-        if (culled) {
-            continue;
-        }
-        Color final = graphic->color() * graphic->tint();
-        final.a *= state.alpha;
-        graphic->drawnColor_ = final;
-        graphic->inheritedAlpha_ = state.alpha;
-        graphic->drawn_ = true;
-        graphic->depth_ = state.layer->nextDepth_++;
-        state.owner->graphics_.push_back(graphic);
-        state.layer->layerGraphics_.push_back(graphic);
-        state.layer->rootCanvas()->previouslyCollected_.push_back(graphic);
     }
     for (Transform* child : node.children()) {
         Visit(*child, state);
     }
+}
+
+void CanvasRenderPass::CollectGraphic(Graphic& graphic, const RectTransform& rect, const State& state) {
+    if (!graphic.enabled() || graphic.IsDestroying()) {
+        return;
+    }
+    graphic.clipRect_ = graphic.maskable ? state.clip : std::nullopt;
+    if (graphic.clipRect_ && !graphic.clipRect_->Overlaps(ScreenBox(rect, state.world, state.camera))) {
+        return;  // wholly clipped away
+    }
+    Color final = graphic.color() * graphic.tint();
+    final.a *= state.alpha;
+    graphic.drawnColor_ = final;
+    graphic.inheritedAlpha_ = state.alpha;
+    graphic.drawn_ = true;
+    graphic.drawMatrix_ = state.world;
+    graphic.depth_ = state.layer->nextDepth_++;
+    state.owner->graphics_.push_back(&graphic);
+    state.layer->layerGraphics_.push_back(&graphic);
+    state.layer->rootCanvas()->previouslyCollected_.push_back(&graphic);
 }
 
 void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
@@ -122,7 +148,7 @@ void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
         }
         Color multiplier = graphic->tint();
         multiplier.a *= graphic->inheritedAlpha_;
-        const Matrix4x4 toWorld = graphic->transform()->localToWorldMatrix();
+        const Matrix4x4& toWorld = graphic->drawMatrix_;
         std::uint32_t first = 0;
         for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
             const GeometryVertex& vertex = mesh.vertices()[i];

@@ -24,11 +24,11 @@ void Graphic::SetAlpha(float alpha) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(*gameObject());
 }
 
 Canvas* Graphic::canvas() const {
-    return GetComponentInParent<Canvas>();
+    return Canvas::Nearest(*transform());
 }
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {

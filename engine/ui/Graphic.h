@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Types.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/UIMesh.h"
 
@@ -82,6 +83,7 @@ private:
     int depth_ = -1;
     Color drawnColor_ = Color::white;
     float inheritedAlpha_ = 1.0f;
+    Matrix4x4 drawMatrix_{1.0f};
     std::optional<Rect> clipRect_;
 };
 

@@ -7,13 +7,13 @@
 namespace Engine {
 
 RectTransform& LayoutGroup::rectTransform() const {
-    return *GetComponent<RectTransform>();
+    return *RectTransform::Of(*gameObject());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->children()) {
-        RectTransform* rect = child->gameObject()->GetComponent<RectTransform>();
+        RectTransform* rect = RectTransform::Of(*child->gameObject());
         if (rect && child->gameObject()->activeSelf() && !LayoutUtility::IgnoresLayout(*rect)) {
             rectChildren_.push_back(rect);
         }

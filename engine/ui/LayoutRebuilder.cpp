@@ -14,17 +14,6 @@ bool IsLive(const Behaviour* behaviour) {
     return !behaviour || behaviour->enabled();
 }
 
-template <typename T>
-std::vector<T*> LiveComponents(const GameObject& object) {
-    std::vector<T*> found;
-    for (T* component : object.GetComponents<T>()) {
-        if (IsLive(dynamic_cast<const Behaviour*>(component))) {
-            found.push_back(component);
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 void LayoutRebuilder::Layout(RectTransform& root) {
@@ -43,7 +32,14 @@ void LayoutRebuilder::CalculateInputs(Transform& node, int axis) {
     for (Transform* child : node.children()) {
         CalculateInputs(*child, axis);
     }
-    for (ILayoutElement* element : LiveComponents<ILayoutElement>(*node.gameObject())) {
+    const RectTransform* rect = RectTransform::Of(*node.gameObject());
+    if (!rect) {
+        return;
+    }
+    for (const auto& [element, behaviour] : rect->parts().layoutElements) {
+        if (!IsLive(behaviour)) {
+            continue;
+        }
         if (axis == 0) {
             element->CalculateLayoutInputHorizontal();
         } else {
@@ -56,16 +52,18 @@ void LayoutRebuilder::Control(Transform& node, int axis) {
     if (!node.gameObject()->activeSelf()) {
         return;
     }
-    const std::vector<ILayoutController*> controllers = LiveComponents<ILayoutController>(*node.gameObject());
-    for (bool ownRect : {true, false}) {
-        for (ILayoutController* controller : controllers) {
-            if (controller->controlsOwnRect() != ownRect) {
-                continue;
-            }
-            if (axis == 0) {
-                controller->SetLayoutHorizontal();
-            } else {
-                controller->SetLayoutVertical();
+    if (const RectTransform* rect = RectTransform::Of(*node.gameObject())) {
+        const auto controllers = rect->parts().layoutControllers;
+        for (bool ownRect : {true, false}) {
+            for (const auto& [controller, behaviour] : controllers) {
+                if (controller->controlsOwnRect() != ownRect || !IsLive(behaviour)) {
+                    continue;
+                }
+                if (axis == 0) {
+                    controller->SetLayoutHorizontal();
+                } else {
+                    controller->SetLayoutVertical();
+                }
             }
         }
     }
@@ -78,7 +76,7 @@ void LayoutRebuilder::SyncRects(Transform& node) {
     if (!node.gameObject()->activeSelf()) {
         return;
     }
-    if (const RectTransform* rect = node.gameObject()->GetComponent<RectTransform>()) {
+    if (const RectTransform* rect = RectTransform::Of(*node.gameObject())) {
         rect->Sync();
     }
     for (Transform* child : node.children()) {

@@ -13,9 +13,9 @@ namespace Engine {
 
 namespace {
 
-bool IsLive(const ILayoutElement& element) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&element);
-    return !behaviour || behaviour->IsActiveAndEnabled();
+// The layout pass visits active objects only, so the enabled flag is what is left to check.
+bool IsLive(const Behaviour* behaviour) {
+    return !behaviour || behaviour->enabled();
 }
 
 float Min(const ILayoutElement& element, int axis) {
@@ -33,8 +33,8 @@ float Flexible(const ILayoutElement& element, int axis) {
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Getter getter, int axis, float fallback) {
     float value = fallback;
     int bestPriority = std::numeric_limits<int>::min();
-    for (const ILayoutElement* element : rect.gameObject()->GetComponents<ILayoutElement>()) {
-        if (!IsLive(*element) || element->layoutPriority() < bestPriority) {
+    for (const auto& [element, behaviour] : rect.parts().layoutElements) {
+        if (!IsLive(behaviour) || element->layoutPriority() < bestPriority) {
             continue;
         }
         const float property = getter(*element, axis);
@@ -64,7 +64,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const LayoutElement* element : rect.gameObject()->GetComponents<LayoutElement>()) {
+    for (const LayoutElement* element : rect.parts().layoutOverrides) {
         if (element->enabled() && element->ignoreLayout) {
             return true;
         }

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -21,9 +23,35 @@ RectTransform* RectTransform::Create(const std::string& name, Component* parent,
     return object->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Of(const GameObject& object) {
+    // Rects are final, so a type compare finds them; they usually sit right after the Transform, which
+    // is always first.
+    const auto& components = object.components();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        const Component& component = *components[i];
+        if (typeid(component) == typeid(RectTransform) && !component.IsDestroying()) {
+            return static_cast<RectTransform*>(components[i].get());
+        }
+    }
+    return nullptr;
+}
+
+const UIParts& RectTransform::parts() const {
+    parts_.Refresh(*gameObject());
+    return parts_;
+}
+
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform()->parent();
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    // Asked on every rect computation, up the whole chain: the answer is kept while the parent stays.
+    if (parent != cachedParent_ || !cachedParentRect_.IsAlive()) {
+        cachedParent_ = parent;
+        cachedParentRect_ = Of(*parent->gameObject());
+    }
+    return cachedParentRect_.Get();
 }
 
 Vector2 RectTransform::ParentSize() const {

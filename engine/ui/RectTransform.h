@@ -6,9 +6,12 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/UIParts.h"
 
 namespace Engine {
 
+class GameObject;
 class Scene;
 
 // The rectangle of a UI object, placed relative to its parent's rectangle. It sits beside the object's
@@ -19,7 +22,7 @@ class Scene;
 //   auto* bar = RectTransform::Create("Bar", panel);
 //   bar->SetAnchors({0, 1}, {1, 1});   // stretch across the top
 //   bar->SetSizeDelta({-20, 40});      // 10 units in from each side, 40 high
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
@@ -27,6 +30,11 @@ public:
     // A new object with a rect, under `parent` (its rect when it has one) with local values reset.
     static RectTransform* Create(const std::string& name, Component* parent = nullptr,
                                  Scene* scene = nullptr);
+    // The object's rect, or null; much faster than a component search.
+    static RectTransform* Of(const GameObject& object);
+
+    // The object's UI components by kind.
+    const UIParts& parts() const;
 
     const Vector2& anchorMin() const { return anchorMin_; }
     const Vector2& anchorMax() const { return anchorMax_; }
@@ -82,6 +90,9 @@ private:
     mutable Vector2 lastReference_{0.0f};
     mutable const Transform* syncedParent_ = nullptr;
     mutable bool synced_ = false;
+    mutable UIParts parts_;
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
 };
 
 }  // namespace Engine
