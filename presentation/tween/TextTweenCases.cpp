@@ -2,6 +2,13 @@
 
 namespace Lumaris {
 
+TweenHandle<TextTweenCases::TextFontSize> TextTweenCases::DOFontSize(Engine::Text* text, int resultValue,
+                                                                     float time, float delay,
+                                                                     bool unscaledTime,
+                                                                     UpdateMethod tweenType) {
+    return TweenCaseStart::Start<TextFontSize>(text, time, delay, unscaledTime, tweenType, resultValue);
+}
+
 TweenHandle<TextTweenCases::TextMeshFontSize> TextTweenCases::DOFontSize(Engine::TextMesh* text,
                                                                          int resultValue, float time,
                                                                          float delay, bool unscaledTime,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "presentation/tween/ComponentValueCase.h"
 
 namespace Lumaris {
@@ -8,6 +9,12 @@ namespace Lumaris {
 // Tweens of texts: font sizes (truncated towards zero in each step) and text-mesh colours.
 class TextTweenCases {
 public:
+    struct TextFontSizeAccess {
+        using Target = Engine::Text;
+        using Value = int;
+        static Value Get(const Target& text) { return text.fontSize(); }
+        static void Set(Target& text, Value value) { text.SetFontSize(value); }
+    };
     struct TextMeshFontSizeAccess {
         using Target = Engine::TextMesh;
         using Value = int;
@@ -27,6 +34,10 @@ public:
         static void Set(Target& text, Value value) { text.color.a = value; }
     };
 
+    class TextFontSize final : public ComponentValueCase<TextFontSizeAccess> {
+    public:
+        using ComponentValueCase::ComponentValueCase;
+    };
     class TextMeshFontSize final : public ComponentValueCase<TextMeshFontSizeAccess> {
     public:
         using ComponentValueCase::ComponentValueCase;
@@ -40,6 +51,9 @@ public:
         using ComponentValueCase::ComponentValueCase;
     };
 
+    static TweenHandle<TextFontSize> DOFontSize(Engine::Text* text, int resultValue, float time,
+                                                float delay = 0.0f, bool unscaledTime = false,
+                                                UpdateMethod tweenType = UpdateMethod::PerFrame);
     static TweenHandle<TextMeshFontSize> DOFontSize(Engine::TextMesh* text, int resultValue, float time,
                                                     float delay = 0.0f, bool unscaledTime = false,
                                                     UpdateMethod tweenType = UpdateMethod::PerFrame);
