@@ -10,9 +10,9 @@
 
 namespace {
 
-// One frame of 20 looping effects holding 100 particles each (2000 in all): simulation in LateUpdate and
-// the draw list built for one camera (headless, so the CPU side only).
-void BM_TwentyEffectsTwoThousandParticles(benchmark::State& state) {
+// 20 looping effects holding 100 particles each (2000 in all) in front of a camera, warmed up to their
+// steady count.
+std::vector<Engine::ParticleSystem*> BuildEffects() {
     Engine::Window::CreateHeadless(1280, 720);
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
     cameraObject->transform()->SetPosition({0.0f, 12.0f, -12.0f});
@@ -45,9 +45,10 @@ void BM_TwentyEffectsTwoThousandParticles(benchmark::State& state) {
     for (int warm = 0; warm < 120; ++warm) {
         Engine::Runtime::Step(1.0f / 60.0f);
     }
-    for (auto _ : state) {
-        Engine::Runtime::Step(1.0f / 60.0f);
-    }
+    return systems;
+}
+
+void Report(benchmark::State& state, const std::vector<Engine::ParticleSystem*>& systems) {
     int particles = 0;
     for (const Engine::ParticleSystem* system : systems) {
         particles += system->particleCount();
@@ -57,6 +58,28 @@ void BM_TwentyEffectsTwoThousandParticles(benchmark::State& state) {
     Engine::Window::Close();
     Engine::Runtime::Shutdown();
 }
+
+// One whole frame: simulation in LateUpdate and the draw list built for the camera (headless, so the CPU
+// side only).
+void BM_TwentyEffectsTwoThousandParticles(benchmark::State& state) {
+    const std::vector<Engine::ParticleSystem*> systems = BuildEffects();
+    for (auto _ : state) {
+        Engine::Runtime::Step(1.0f / 60.0f);
+    }
+    Report(state, systems);
+}
 BENCHMARK(BM_TwentyEffectsTwoThousandParticles)->Unit(benchmark::kMicrosecond);
+
+// The simulation alone.
+void BM_SimulateTwoThousandParticles(benchmark::State& state) {
+    const std::vector<Engine::ParticleSystem*> systems = BuildEffects();
+    for (auto _ : state) {
+        for (Engine::ParticleSystem* system : systems) {
+            system->Simulate(1.0f / 60.0f);
+        }
+    }
+    Report(state, systems);
+}
+BENCHMARK(BM_SimulateTwoThousandParticles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
