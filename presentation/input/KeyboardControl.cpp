@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "presentation/input/Control.h"
+#include "presentation/ui/WorldSpaceRaycaster.h"
 
 namespace Lumaris {
 
@@ -32,6 +33,9 @@ void KeyboardControl::Update() {
     if (gamepad && gamepad->receivedInputThisFrame() && !gamepad->IsAtRest()) {
         Control::ChangeInputType(InputType::Gamepad);
         return;
+    }
+    if (Engine::Input::GetMouseButtonDown(Engine::MouseButton::Left)) {
+        WorldSpaceRaycaster::Raycast(Engine::Input::mousePosition());  // world-space buttons can be clicked
     }
     if (!isMovementControlActive) {
         return;
