@@ -11,7 +11,8 @@ class Camera;
 class Canvas;
 
 // Finds the graphics of its canvas under a pointer: raycast targets that were drawn, inside every rect
-// mask above them and not under a canvas group that blocks raycasts. Sits on the canvas's object.
+// mask above them and not under a canvas group that blocks raycasts. Sits on the canvas's object; the
+// graphics of a nested canvas belong to that canvas, which needs a raycaster of its own.
 class GraphicRaycaster : public Behaviour {
 public:
     // Graphics facing away from the event camera are skipped.
