@@ -11,6 +11,7 @@
 #include "presentation/floating/FloatingTypes.h"
 #include "presentation/haptic/HapticTypes.h"
 #include "presentation/input/ControlTypes.h"
+#include "presentation/loading/LoadingTypes.h"
 #include "presentation/particles/ParticlesTypes.h"
 #include "presentation/ui/ScreenSettings.h"
 #include "progression/currency/CurrencyTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterInitTypes();
     RegisterSaveTypes();
     RegisterTweenTypes();
+    RegisterLoadingTypes();
     RegisterAudioTypes();
     RegisterHapticTypes();
     RegisterControlTypes();

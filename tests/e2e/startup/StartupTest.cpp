@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -7,6 +8,26 @@
 
 namespace E2E {
 namespace {
+
+// The brightest pixel of a horizontal band of rows, as the sum of its channels.
+int BrightestInRows(const Image& image, int top, int bottom) {
+    int brightest = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* pixel = image.At(x, y);
+            brightest = std::max(brightest, pixel[0] + pixel[1] + pixel[2]);
+        }
+    }
+    return brightest;
+}
+
+Image Screenshot(const std::string& folder, int frames) {
+    const std::string shot = folder + "/frame" + std::to_string(frames) + ".png";
+    const RunResult run =
+        RunGame({"--frames", std::to_string(frames), "--screenshot", shot, "--data-dir", folder});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return LoadPng(shot);
+}
 
 TEST(StartupTest, StartsTheServicesInListOrder) {
     const std::string data = MakeTempFolder("ironpact-start");
@@ -18,6 +39,22 @@ TEST(StartupTest, StartsTheServicesInListOrder) {
     const auto messageChecked = log.find("The System Message prefab");
     ASSERT_NE(saveStarted, std::string::npos) << log;
     EXPECT_LT(saveStarted, messageChecked) << "the save module stands first in the list";
+    std::filesystem::remove_all(data);
+}
+
+// Windowed runs go at the display's pace: 720 frames are well over the loading screen's 3 s minimum.
+TEST(StartupTest, LoadingScreenShowsItsMessageThenGivesWayToTheGameScene) {
+    const std::string data = MakeTempFolder("ironpact-loading");
+    const Image loading = Screenshot(data, 20);
+    const Image game = Screenshot(data, 720);
+    ASSERT_FALSE(loading.empty());
+    ASSERT_FALSE(game.empty());
+    const unsigned char* corner = loading.At(4, 4);
+    EXPECT_LT(corner[0] + corner[1] + corner[2], 100) << "the dark loading screen covers the whole window";
+    EXPECT_GT(BrightestInRows(loading, 455, 505), 600) << "the white \"Loading..\" line under the bar";
+    const unsigned char* sky = game.At(20, 20);
+    EXPECT_GT(sky[2], sky[0] + 40) << "the game camera's blue once loading has finished";
+    EXPECT_LT(BrightestInRows(game, 455, 505), 400) << "the loading screen is gone";
     std::filesystem::remove_all(data);
 }
 
