@@ -25,8 +25,9 @@ void ControlledMover::Report() const {
     if (const Engine::Camera* camera = Engine::Camera::main()) {
         viewport = camera->WorldToViewportPoint(position);
     }
-    Engine::Debug::Log(Engine::Format("[ControlsTestScene] marker x={0} z={1} viewport={2},{3}", position.x,
-                                      position.z, viewport.x, viewport.y));
+    Engine::Debug::Log(Engine::Format(
+        "[ControlsTestScene] frame={0} kind={1} marker x={2} z={3} viewport={4},{5}", frames,
+        static_cast<int>(Control::GetInputType()), position.x, position.z, viewport.x, viewport.y));
 }
 
 }  // namespace Lumaris

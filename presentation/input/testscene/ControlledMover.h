@@ -5,7 +5,7 @@
 namespace Lumaris {
 
 // Walks its object by the current control's movement input, facing where it goes, and reports where it
-// is (in the world and in the main camera's view) every `reportInterval` frames.
+// is (in the world and in the main camera's view) and the control kind every `reportInterval` frames.
 class ControlledMover : public Engine::Behaviour {
 public:
     float speed = 6.0f;

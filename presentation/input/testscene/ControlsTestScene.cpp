@@ -3,18 +3,28 @@
 #include <memory>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/input/Control.h"
+#include "presentation/input/Joystick.h"
 #include "presentation/input/testscene/ControlledMover.h"
 #include "presentation/input/testscene/ScriptedKeys.h"
+#include "presentation/input/testscene/ScriptedPointer.h"
 
 namespace Lumaris {
 namespace {
@@ -75,11 +85,46 @@ void BuildCamera(Engine::Scene& scene, Engine::Transform* marker) {
     Ironpact::CameraController::SetMainTarget(marker);
 }
 
+Engine::Image* AddImage(const char* name, Engine::Component* parent, const char* sprite,
+                        Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::RectTransform* rect = Engine::RectTransform::Create(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+    image->SetSprite(Engine::SpriteAtlas::Find(sprite));
+    return image;
+}
+
+// The in-game screen's joystick over the whole screen, waiting beside the keyboard control.
+void BuildJoystick(Engine::Scene& scene) {
+    scene.CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::RectTransform* root = Engine::RectTransform::Create("Canvas", nullptr, &scene);
+    auto* canvas = root->gameObject()->AddComponent<Engine::Canvas>();
+    root->gameObject()->AddComponent<Engine::CanvasScaler>();
+    root->gameObject()->AddComponent<Engine::GraphicRaycaster>();
+
+    Engine::RectTransform* area = Engine::RectTransform::Create("Joystick", root);
+    area->SetAnchors({0, 0}, {1, 1});
+    area->SetSizeDelta({0, 0});
+    area->gameObject()->AddComponent<Engine::Image>()->SetAlpha(0.0f);  // catches touches anywhere
+    Engine::Image* background = AddImage("Background", area, "Ring", {0, 0}, {200, 200}, {220, 220});
+    Engine::Image* handle = AddImage("Handle", background, "Circle", {0.5f, 0.5f}, {0, 0}, {90, 90});
+    auto* joystick = area->gameObject()->AddComponent<Joystick>();
+    joystick->backgroundImage = background;
+    joystick->handleImage = handle;
+    joystick->backgroundDisableColor = {1, 1, 1, 0.85f};
+    joystick->handleActiveColor = {1.0f, 0.85f, 0.2f, 1.0f};
+    joystick->Initialise(canvas);
+}
+
 }  // namespace
 
 void ControlsTestScene::Build(Engine::Scene& scene) {
-    // The game's own pace (its screen settings ask for 60), so the scripted walk covers the same ground on
-    // any display.
+    // The game's own pace (its screen settings ask for 60), held by the frame limiter rather than by a
+    // display's vertical sync (an offscreen display does not wait), so the scripted walk covers the same
+    // ground on any display.
+    Engine::QualitySettings::SetVSyncCount(0);
     Engine::Application::SetTargetFrameRate(60);
     Engine::GameObject* light = scene.CreateGameObject("Directional Light");
     light->AddComponent<Engine::Light>();
@@ -91,10 +136,18 @@ void ControlsTestScene::Build(Engine::Scene& scene) {
     Engine::GameObject* startUp = scene.CreateGameObject("Start-up");
     Control::Init(InputType::Keyboard, nullptr, startUp);
     Control::CreateDeviceControl(InputType::Keyboard);
+    BuildJoystick(scene);
+
+    // Forward and right on the keys, then a touch takes over and walks left.
     auto* keys = startUp->AddComponent<ScriptedKeys>();
     keys->keys = {Engine::KeyCode::W, Engine::KeyCode::D};
     keys->pressFrame = 10;
-    keys->releaseFrame = 250;
+    keys->releaseFrame = 130;
+    auto* pointer = startUp->AddComponent<ScriptedPointer>();
+    pointer->pressFrame = 150;
+    pointer->moveFrames = 10;
+    pointer->from = {300, 250};
+    pointer->to = {190, 250};
 }
 
 }  // namespace Lumaris
