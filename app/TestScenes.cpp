@@ -2,6 +2,7 @@
 
 #include "app/EngineTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
+#include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
 
 namespace Lumaris::Ironpact {
@@ -10,6 +11,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
     return {
         {"EngineTest", EngineTestScene::Build},
         {"Controls", ControlsTestScene::Build},
+        {"Settings", SettingsTestScene::Build},
         {"EffectsTest", EffectsTestScene::Build},
     };
 }
