@@ -288,7 +288,13 @@ void FloatingCloud::Animation::Finish() {
     if (Engine::RectTransform* proxy = fakeTargetTransform.Get()) {
         Engine::Destroy(proxy->gameObject());
     }
+    ReleaseTweens();
     FloatingCloud::Remove(this);
+}
+
+// The cases' callbacks hold the cloud; dropping the handles lets both go once the cases have ended.
+void FloatingCloud::Animation::ReleaseTweens() {
+    tweenCaseCollection = TweenCaseCollection();
 }
 
 void FloatingCloud::Animation::Clear() {
@@ -303,6 +309,7 @@ void FloatingCloud::Animation::Clear() {
     if (Engine::RectTransform* proxy = fakeTargetTransform.Get()) {
         Engine::Destroy(proxy->gameObject());
     }
+    ReleaseTweens();
 }
 
 }  // namespace Lumaris

@@ -56,6 +56,7 @@ public:
         void Land(Engine::GameObject* icon);
         void HitTarget();
         void Finish();
+        void ReleaseTweens();
 
         const Data& floatingCloudData;
         Engine::Ref<Engine::RectTransform> rectTransform;
