@@ -47,7 +47,8 @@ public:
     bool isShown() const;
     RectTransform* rectTransform() const;
 
-    // Graphics that belong to this canvas (it is their nearest), in drawing order, as of the last pass.
+    // Graphics that belong to this canvas (it is their nearest), in drawing order, as of the last pass;
+    // valid until the end of the frame of that pass.
     const std::vector<Graphic*>& graphics() const { return graphics_; }
 
     // Lays out (scaler, rects, layout groups) and collects the graphics of this canvas's whole tree,

@@ -15,8 +15,8 @@ class GraphicRaycaster;
 // What a raycast hit: the graphic's object and how it sorts against the other hits.
 struct RaycastResult {
     Ref<GameObject> gameObject;
-    Graphic* graphic = nullptr;
-    GraphicRaycaster* module = nullptr;
+    Ref<Graphic> graphic;
+    Ref<GraphicRaycaster> module;
     bool overlay = false;   // screen overlay canvases sort above the rest
     int sortingOrder = 0;   // of the canvas layer
     int depth = 0;          // drawing order within the layer; later is on top
