@@ -5,6 +5,8 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "tests/presentation/settings/SettingsFixture.h"
 
 namespace Lumaris {
@@ -67,18 +69,44 @@ TEST_F(SettingsPageTest, AnEmptyLinkIsHiddenAndAnAddressThatIsNoWebPageIsRefused
     EXPECT_TRUE(world_.Log().Contains("Refused to open"));
 }
 
-TEST_F(SettingsPageTest, TheFrameRateSliderRoundsHalvesToEven) {
+TEST_F(SettingsPageTest, TheFrameRateSliderStartsAtTheDefaultAndRoundsHalvesToEven) {
     const Panel panel = BuildPanel();
+    auto* slider = Engine::RectTransform::Create("FPS", panel.settings->contentRectTransform.Get())
+                       ->gameObject()
+                       ->AddComponent<Engine::Slider>();
+    slider->SetRange(30.0f, 120.0f);
+    panel.settings->fpsSlider = slider;
+    panel.settings->dafaultFPS = 90;
+    Engine::QualitySettings::SetVSyncCount(1);
+    world_.Step();  // the page starts
+    EXPECT_EQ(slider->value(), 90.0f);
+    EXPECT_EQ(Engine::Application::targetFrameRate(), 90);
+    EXPECT_EQ(Engine::QualitySettings::vSyncCount(), 0);
+
     struct Case {
         float value;
         int fps;
     };
     for (const Case& c : {Case{59.5f, 60}, Case{60.5f, 60}, Case{61.5f, 62}, Case{30.2f, 30}}) {
-        Engine::QualitySettings::SetVSyncCount(1);
-        panel.settings->UpdateFPS(c.value);
+        slider->SetValue(c.value);
         EXPECT_EQ(Engine::Application::targetFrameRate(), c.fps) << c.value;
-        EXPECT_EQ(Engine::QualitySettings::vSyncCount(), 0);
     }
+}
+
+TEST_F(SettingsPageTest, ATapOnTheDimmedBackgroundClosesThePageWithoutASound) {
+    const Panel panel = BuildPanel();
+    UIController::ShowPage<UISettings>();
+    world_.StepSeconds(0.35);
+    const int sounds = PlayingSources();
+
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    events->ProcessPointer(-1, {40.0f, 40.0f}, true, false);  // beside the panel
+    events->ProcessPointer(-1, {40.0f, 40.0f}, false, true);
+    world_.StepSeconds(0.35);
+    EXPECT_FALSE(panel.settings->IsPageDisplayed());
+    EXPECT_EQ(PlayingSources(), sounds);
 }
 
 TEST_F(SettingsPageTest, OpeningSlidesThePanelUpAndClosingSlidesItAway) {
