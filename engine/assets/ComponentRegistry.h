@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/assets/NamedTypes.h"
 #include "engine/assets/ObjectRefJson.h"
 #include "engine/assets/RecordRef.h"
 #include "engine/reflect/Json.h"
@@ -49,7 +50,7 @@ public:
 
 private:
     static void Add(Type type);
-    static std::vector<Type>& Types();
+    static NamedTypes<Type>& Types();
 
     template <typename T>
     static std::unique_ptr<Component> Create() {

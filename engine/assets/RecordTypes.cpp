@@ -1,7 +1,5 @@
 #include "engine/assets/RecordTypes.h"
 
-#include <algorithm>
-
 #include "engine/reflect/TypeName.h"
 
 namespace Engine {
@@ -15,52 +13,25 @@ void* RecordTypes::Type::CastTo(void* record, std::type_index target) const {
     return nullptr;
 }
 
-std::vector<RecordTypes::Type>& RecordTypes::Types() {
-    static std::vector<Type> types;
+NamedTypes<RecordTypes::Type>& RecordTypes::Types() {
+    static NamedTypes<Type> types("record type");
     return types;
 }
 
 void RecordTypes::Add(Type type) {
-    const Type* byName = Find(type.name);
-    const Type* byType = Find(type.type);
-    if (byName && byName == byType) {
-        return;  // registering the same pair again is harmless
-    }
-    if (byName || byType) {
-        throw std::logic_error("record type name \"" + type.name + "\" or its type is registered twice");
-    }
-    Types().push_back(std::move(type));
+    Types().Add(std::move(type));
 }
 
 const RecordTypes::Type* RecordTypes::Find(std::string_view name) {
-    for (const Type& type : Types()) {
-        if (type.name == name) {
-            return &type;
-        }
-    }
-    return nullptr;
+    return Types().Find(name);
 }
 
 const RecordTypes::Type* RecordTypes::Find(std::type_index type) {
-    for (const Type& entry : Types()) {
-        if (entry.type == type) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    return Types().Find(type);
 }
 
 std::string RecordTypes::KnownNames() {
-    std::vector<std::string> sorted;
-    for (const Type& type : Types()) {
-        sorted.push_back(type.name);
-    }
-    std::sort(sorted.begin(), sorted.end());
-    std::string names;
-    for (const std::string& name : sorted) {
-        names += (names.empty() ? "" : ", ") + name;
-    }
-    return names;
+    return Types().KnownNames();
 }
 
 std::string RecordTypes::NameOf(std::type_index type) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/AssetReadContext.h"
+#include "engine/assets/NamedTypes.h"
 #include "engine/reflect/Json.h"
 
 namespace Engine {
@@ -48,7 +49,7 @@ public:
 
 private:
     static void Add(Type type);
-    static std::vector<Type>& Types();
+    static NamedTypes<Type>& Types();
     static void* Identity(void* record) { return record; }
     template <typename T, typename Base>
     static void* Upcast(void* record) {
