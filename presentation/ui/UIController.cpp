@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Format.h"
-#include "presentation/ui/ICurrencyCloud.h"
 #include "presentation/ui/Overlay.h"
 
 namespace Lumaris {
@@ -33,10 +32,6 @@ std::string ClassName(std::type_index type) {
     const std::string name = Engine::TypeName(type);
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
-ICurrencyCloud* CloudOf(const Engine::Ref<Engine::Component>& reference) {
-    return dynamic_cast<ICurrencyCloud*>(reference.Get());
 }
 
 }  // namespace
@@ -89,9 +84,7 @@ void UIController::RegisterPages() {
 
 void UIController::InitPages() {
     notchSaveArea.Init();
-    if (ICurrencyCloud* cloud = CloudOf(currencyCloud)) {
-        cloud->Init();
-    }
+    currencyCloud.Init();
     for (const auto& page : pages) {
         if (UIPage* live = page.Get()) {
             live->Init();
@@ -101,9 +94,7 @@ void UIController::InitPages() {
 }
 
 void UIController::OnDestroy() {
-    if (ICurrencyCloud* cloud = CloudOf(currencyCloud)) {
-        cloud->Clear();
-    }
+    FloatingCloud::Clear();
     Overlay::Clear();
     if (uiController == this) {
         uiController = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "presentation/floating/FloatingCloud.h"
 #include "presentation/ui/IPopupWindow.h"
 #include "presentation/ui/NotchSaveArea.h"
 #include "presentation/ui/UIPage.h"
@@ -32,8 +33,7 @@ public:
     // Screens wider than this (width over height) are tablets.
     static constexpr float TABLET_ASPECT = 0.5625f;
 
-    // The flying-coins effect (a component implementing ICurrencyCloud); none means no cloud.
-    Engine::Ref<Engine::Component> currencyCloud;
+    FloatingCloud currencyCloud;
     NotchSaveArea notchSaveArea;
 
     void Init();
