@@ -49,6 +49,8 @@ public:
         // Stops its tweens and removes its proxy; a cloud stopped before its first landing still calls back.
         void Clear();
         Engine::RectTransform* FakeTarget() const { return fakeTargetTransform.Get(); }
+        // Drops the handles of its tweens, whose callbacks hold the cloud.
+        void ReleaseTweens();
 
     private:
         void Spread(Engine::GameObject* icon);
@@ -56,7 +58,6 @@ public:
         void Land(Engine::GameObject* icon);
         void HitTarget();
         void Finish();
-        void ReleaseTweens();
 
         const Data& floatingCloudData;
         Engine::Ref<Engine::RectTransform> rectTransform;
@@ -90,6 +91,8 @@ public:
     static void Clear();
 
     static bool IsRegistered(const std::string& name);
+    // Forgets every cloud and kind without touching scene objects (at exit).
+    static void ReleaseAtExit();
     static std::size_t ActiveCloudsCount() { return activeClouds.size(); }
 
     // Where the sounds go (the audio service by default).

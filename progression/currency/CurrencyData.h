@@ -23,6 +23,8 @@ public:
     // Makes the pool of the model, named after the currency ("Currency_Coins").
     void Init(const Currency& currency);
     void Unload();
+    // Lets go of the pool without touching its objects (at exit, once the scenes are gone).
+    void ReleasePool() { pool.reset(); }
 
 private:
     IRONPACT_REFLECT_FRIEND(CurrencyData, model, displayAlways)
