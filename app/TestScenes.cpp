@@ -4,6 +4,7 @@
 #include "presentation/input/testscene/ControlsTestScene.h"
 #include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
+#include "presentation/ui/testscene/UISampleScene.h"
 
 namespace Lumaris::Ironpact {
 
@@ -13,6 +14,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Controls", ControlsTestScene::Build},
         {"Settings", SettingsTestScene::Build},
         {"EffectsTest", EffectsTestScene::Build},
+        {"UISample", UISampleScene::Build},
     };
 }
 
