@@ -13,7 +13,9 @@
 #include "presentation/input/ControlTypes.h"
 #include "presentation/loading/LoadingTypes.h"
 #include "presentation/particles/ParticlesTypes.h"
+#include "presentation/settings/SettingsTypes.h"
 #include "presentation/ui/ScreenSettings.h"
+#include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
 
 namespace Lumaris::Ironpact {
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
     RegisterSaveTypes();
     RegisterTweenTypes();
     RegisterLoadingTypes();
+    RegisterUITypes();
+    RegisterSettingsTypes();
     RegisterAudioTypes();
     RegisterHapticTypes();
     RegisterControlTypes();

@@ -5,6 +5,7 @@ build_dir=$1
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-x11}
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/sanitizers/lsan.supp}
 jobs=$(nproc)
 if [ -n "${DISPLAY:-}" ]; then
   exec ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 600

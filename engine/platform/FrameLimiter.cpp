@@ -20,7 +20,7 @@ FrameLimiter::FrameLimiter(Clock clock, Sleep sleep) : clock_(std::move(clock)),
 
 void FrameLimiter::Wait() {
     const int rate = Application::targetFrameRate();
-    if (QualitySettings::vSyncCount() > 0 || rate <= 0) {
+    if (QualitySettings::vSyncInEffect() || rate <= 0) {
         nextFrameTime_ = -1.0;
         return;
     }

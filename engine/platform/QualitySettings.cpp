@@ -8,6 +8,11 @@ int& VSyncCount() {
     return count;
 }
 
+bool& VSyncInEffect() {
+    static bool inEffect = false;
+    return inEffect;
+}
+
 }  // namespace
 
 int QualitySettings::vSyncCount() {
@@ -15,6 +20,12 @@ int QualitySettings::vSyncCount() {
 }
 void QualitySettings::SetVSyncCount(int count) {
     VSyncCount() = count;
+}
+bool QualitySettings::vSyncInEffect() {
+    return VSyncInEffect();
+}
+void QualitySettings::SetVSyncInEffect(bool inEffect) {
+    VSyncInEffect() = inEffect;
 }
 
 }  // namespace Engine

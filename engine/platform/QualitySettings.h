@@ -10,6 +10,10 @@ public:
     // 1: one frame per refresh.
     static int vSyncCount();
     static void SetVSyncCount(int count);
+    // Whether the display really waits for its refresh: a driver or virtual display may refuse vsync,
+    // and then the frame limiter has to pace the frames instead.
+    static bool vSyncInEffect();
+    static void SetVSyncInEffect(bool inEffect);
 };
 
 }  // namespace Engine

@@ -65,11 +65,12 @@ void SetContextAttributes() {
 // Remembers the wish even when the driver refuses, so the refusal is reported once, not every frame.
 bool ApplySwapInterval(bool enabled) {
     State().vsync = enabled;
-    if (SDL_GL_SetSwapInterval(enabled ? 1 : 0) != 0) {
+    const bool applied = SDL_GL_SetSwapInterval(enabled ? 1 : 0) == 0;
+    QualitySettings::SetVSyncInEffect(enabled && applied);
+    if (!applied) {
         Debug::LogWarning(Format("Cannot turn vsync {0}: {1}", enabled ? "on" : "off", SDL_GetError()));
-        return false;
     }
-    return true;
+    return applied;
 }
 
 void DestroyWindow() {

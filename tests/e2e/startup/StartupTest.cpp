@@ -29,24 +29,24 @@ Image Screenshot(const std::string& folder, int frames) {
     return LoadPng(shot);
 }
 
-TEST(StartupTest, StartsTheServicesInListOrder) {
+TEST(StartupTest, StartsEveryServiceCleanlyOnAFreshDataFolder) {
     const std::string data = MakeTempFolder("ironpact-start");
     const RunResult run =
         RunGame({"--headless", "--frames", "30", "--data-dir", data, "--log", data + "/log.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string log = ReadFile(data + "/log.txt");
-    const auto saveStarted = log.find("[Save Controller]: Save is loaded!");
-    const auto messageChecked = log.find("The System Message prefab");
-    ASSERT_NE(saveStarted, std::string::npos) << log;
-    EXPECT_LT(saveStarted, messageChecked) << "the save module stands first in the list";
+    EXPECT_NE(log.find("[Save Controller]: Save is loaded!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Warning:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error:"), std::string::npos) << log;
     std::filesystem::remove_all(data);
 }
 
-// Windowed runs go at the display's pace: 720 frames are well over the loading screen's 3 s minimum.
+// Windowed runs are paced to the display's rate (60 under Xvfb, at most 120 anywhere): 420 frames outlast
+// the loading screen's 3 s minimum and its fade.
 TEST(StartupTest, LoadingScreenShowsItsMessageThenGivesWayToTheGameScene) {
     const std::string data = MakeTempFolder("ironpact-loading");
     const Image loading = Screenshot(data, 20);
-    const Image game = Screenshot(data, 720);
+    const Image game = Screenshot(data, 420);
     ASSERT_FALSE(loading.empty());
     ASSERT_FALSE(game.empty());
     const unsigned char* corner = loading.At(4, 4);

@@ -15,7 +15,7 @@ class FrameLimiterTest : public ::testing::Test {
 protected:
     void TearDown() override {
         Application::SetTargetFrameRate(-1);
-        QualitySettings::SetVSyncCount(1);
+        QualitySettings::SetVSyncInEffect(false);
     }
 
     // Runs frames that each take the given work time and returns the sleeps the limiter asked for.
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(FrameLimiterTest, SleepsOutTheRestOfEachFrame) {
-    QualitySettings::SetVSyncCount(0);
+    QualitySettings::SetVSyncCount(1);  // asked for, but the display refused it
     Application::SetTargetFrameRate(50);
 
     const std::vector<double> sleeps = Run({0.004, 0.005, 0.015, 0.019});
@@ -49,7 +49,6 @@ TEST_F(FrameLimiterTest, SleepsOutTheRestOfEachFrame) {
 }
 
 TEST_F(FrameLimiterTest, ASlowFrameStartsANewCadenceInsteadOfRushing) {
-    QualitySettings::SetVSyncCount(0);
     Application::SetTargetFrameRate(50);
 
     const std::vector<double> sleeps = Run({0.0, 0.07, 0.002, 0.025, 0.002});
@@ -62,11 +61,11 @@ TEST_F(FrameLimiterTest, ASlowFrameStartsANewCadenceInsteadOfRushing) {
 }
 
 TEST_F(FrameLimiterTest, VerticalSyncOrAnUnlimitedRateNeverSleeps) {
-    QualitySettings::SetVSyncCount(1);
+    QualitySettings::SetVSyncInEffect(true);
     Application::SetTargetFrameRate(30);
     EXPECT_TRUE(Run({0.001, 0.001, 0.001}).empty());
 
-    QualitySettings::SetVSyncCount(0);
+    QualitySettings::SetVSyncInEffect(false);
     Application::SetTargetFrameRate(-1);
     EXPECT_TRUE(Run({0.001, 0.001, 0.001}).empty());
 }
