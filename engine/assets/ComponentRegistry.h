@@ -6,11 +6,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/assets/NamedTypes.h"
 #include "engine/assets/ObjectRefJson.h"
 #include "engine/assets/RecordRef.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Component.h"
+#include "engine/util/NamedTypes.h"
 
 namespace Engine {
 

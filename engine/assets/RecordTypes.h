@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/assets/AssetReadContext.h"
-#include "engine/assets/NamedTypes.h"
 #include "engine/reflect/Json.h"
+#include "engine/util/NamedTypes.h"
 
 namespace Engine {
 

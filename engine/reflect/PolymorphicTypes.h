@@ -1,14 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <vector>
 
 #include "engine/reflect/Json.h"
+#include "engine/util/NamedTypes.h"
 
 namespace Engine {
 
@@ -21,15 +19,7 @@ public:
     template <typename Derived>
     requires std::is_base_of_v<Base, Derived> && Reflected<Derived>
     static void Register(std::string name) {
-        const Entry* byName = FindByName(name);
-        const Entry* byType = FindByType(typeid(Derived));
-        if (byName && byName == byType) {
-            return;  // registering the same pair again is harmless
-        }
-        if (byName || byType) {
-            throw std::logic_error("type name \"" + name + "\" or its type is registered twice");
-        }
-        Entries().push_back(Entry{std::move(name), typeid(Derived), &ReadAs<Derived>, &WriteAs<Derived>});
+        Entries().Add(Entry{std::move(name), typeid(Derived), &ReadAs<Derived>, &WriteAs<Derived>});
     }
 
     static bool Contains(std::string_view name) { return FindByName(name) != nullptr; }
@@ -62,18 +52,7 @@ public:
     }
 
     // In name order.
-    static std::string KnownNames() {
-        std::vector<std::string> sorted;
-        for (const Entry& entry : Entries()) {
-            sorted.push_back(entry.name);
-        }
-        std::sort(sorted.begin(), sorted.end());
-        std::string names;
-        for (const std::string& name : sorted) {
-            names += (names.empty() ? "" : ", ") + name;
-        }
-        return names;
-    }
+    static std::string KnownNames() { return Entries().KnownNames(); }
 
 private:
     struct Entry {
@@ -83,26 +62,12 @@ private:
         void (*write)(JsonWriter&, const Base&);
     };
 
-    static std::vector<Entry>& Entries() {
-        static std::vector<Entry> entries;
+    static NamedTypes<Entry>& Entries() {
+        static NamedTypes<Entry> entries("type");
         return entries;
     }
-    static const Entry* FindByName(std::string_view name) {
-        for (const Entry& entry : Entries()) {
-            if (entry.name == name) {
-                return &entry;
-            }
-        }
-        return nullptr;
-    }
-    static const Entry* FindByType(std::type_index type) {
-        for (const Entry& entry : Entries()) {
-            if (entry.type == type) {
-                return &entry;
-            }
-        }
-        return nullptr;
-    }
+    static const Entry* FindByName(std::string_view name) { return Entries().Find(name); }
+    static const Entry* FindByType(std::type_index type) { return Entries().Find(type); }
 
     template <typename Derived>
     static std::unique_ptr<Base> ReadAs(const JsonReader& reader) {
