@@ -27,6 +27,12 @@ bool IsLandscape() {
 
 }  // namespace
 
+NotchSaveArea::~NotchSaveArea() {
+    if (notchSaveArea == this) {
+        notchSaveArea = nullptr;
+    }
+}
+
 void NotchSaveArea::Init() {
     notchSaveArea = this;
     registeredTransforms.insert(registeredTransforms.end(), safePanels.begin(), safePanels.end());

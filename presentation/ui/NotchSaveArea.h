@@ -21,6 +21,12 @@ public:
     bool conformX = true;
     bool conformY = true;
 
+    NotchSaveArea() = default;
+    NotchSaveArea(const NotchSaveArea&) = default;
+    NotchSaveArea& operator=(const NotchSaveArea&) = default;
+    // The fitter of a scene that is gone no longer decides how panels conform.
+    ~NotchSaveArea();
+
     // Called by UIController::InitPages.
     void Init();
 

@@ -74,5 +74,17 @@ TEST_F(NotchSaveAreaTest, RefitsOnlyOnChangeOrForceAndRegistersLatePanels) {
     EXPECT_EQ(late->anchorMax(), Vector2(1.0f));
 }
 
+TEST_F(NotchSaveAreaTest, AFitterThatIsGoneLeavesLaterPanelsToTheDefaults) {
+    {
+        NotchSaveArea scoped;
+        scoped.conformY = false;
+        scoped.Init();
+    }
+    Engine::RectTransform* late = Engine::RectTransform::Create("Late", root);
+    NotchSaveArea::RegisterRectTransform(late);
+    NotchSaveArea::ApplySafeArea(Engine::Rect(0.0f, 0.0f, 720.0f, 640.0f));
+    EXPECT_EQ(late->anchorMax(), Vector2(1.0f, 0.5f));
+}
+
 }  // namespace
 }  // namespace Lumaris
