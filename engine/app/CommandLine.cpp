@@ -53,6 +53,7 @@ const std::map<std::string, bool AppOptions::*>& Flags() {
         {"-h", &AppOptions::help},
         {"--version", &AppOptions::version},
         {"--headless", &AppOptions::headless},
+        {"--fixed-step", &AppOptions::fixedStep},
     };
     return flags;
 }
@@ -104,6 +105,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --version            show the version and exit\n"
            "  --headless           run without a window or sound (null renderer)\n"
            "  --frames N           run N frames, print 'frames=N digest=HEX', exit 0\n"
+           "  --fixed-step         advance time 1/60 s per frame whatever the clock (repeatable shots)\n"
            "  --seed N             seed of the shared random source (default 1)\n"
            "  --data-dir DIR       folder for the save file and settings (default: per-user folder)\n"
            "  --screenshot FILE    with --frames: write the last frame as a PNG\n"

@@ -11,6 +11,7 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool fixedStep = false;
     std::optional<std::int64_t> frames;
     std::uint32_t seed = 1;
     std::string dataDir;

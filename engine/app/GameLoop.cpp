@@ -92,10 +92,10 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     Random::InitState(options.seed);
     OpenWindow(options);
     Input::Init();
-    const bool headless = Window::IsHeadless();
+    // Headless and fixed-step runs are deterministic: real time advances by one fixed frame per frame.
+    const bool fixedStep = Window::IsHeadless() || options.fixedStep;
     double simulatedTime = 0.0;
-    if (headless) {
-        // Headless runs are deterministic: real time advances by one fixed frame per frame.
+    if (fixedStep) {
         Time::SetClock([&simulatedTime] { return simulatedTime; });
     }
     if (!setup()) {
@@ -111,7 +111,7 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
         PumpEvents();
         float delta = kHeadlessFrameDelta;
-        if (headless) {
+        if (fixedStep) {
             simulatedTime += kHeadlessFrameDelta;
         } else {
             const double now = Time::realtimeSinceStartup();
@@ -125,7 +125,7 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
             Debug::LogError(Format("Could not write the screenshot '{0}'", options.screenshot));
         }
         Window::Swap();
-        if (!headless) {
+        if (!fixedStep) {
             limiter.Wait();
         }
     }

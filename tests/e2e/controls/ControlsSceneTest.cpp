@@ -75,8 +75,8 @@ bool IsHandleYellow(const unsigned char* pixel) {
 TEST(ControlsSceneTest, KeysThenAMouseDragOnTheJoystickWalkTheMarkerAndTheCameraKeepsItInFrame) {
     const std::string folder = MakeTempFolder("ironpact-controls");
     const std::string shot = folder + "/controls.png";
-    const RunResult run =
-        RunGame({"--scene", "Controls", "--frames", "300", "--screenshot", shot, "--data-dir", folder});
+    const RunResult run = RunGame({"--scene", "Controls", "--fixed-step", "--frames", "300", "--screenshot",
+                                   shot, "--data-dir", folder});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const std::map<int, MarkerReport> reports = ParseReports(run.errors);

@@ -39,8 +39,8 @@ int CountLit(const Image& image, int x0, int y0, int x1, int y1) {
 TEST(EffectsSceneTest, TheScreenshotShowsEffectsAHitTextAndCoinsFlyingToThePanel) {
     const std::string folder = MakeTempFolder("ironpact-effects");
     const std::string shot = folder + "/effects.png";
-    const RunResult run =
-        RunGame({"--scene", "EffectsTest", "--frames", "100", "--screenshot", shot, "--data-dir", folder});
+    const RunResult run = RunGame({"--scene", "EffectsTest", "--fixed-step", "--frames", "100",
+                                   "--screenshot", shot, "--data-dir", folder});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Image image = LoadPng(shot);
     ASSERT_FALSE(image.empty()) << "no screenshot written";

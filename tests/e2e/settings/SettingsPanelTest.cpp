@@ -55,8 +55,8 @@ std::optional<nlohmann::json> SavedAudio(const std::string& folder) {
 TEST(SettingsPanelTest, TheSoundToggleSwitchesTheSoundOffOnScreenAndInTheSave) {
     const std::string folder = MakeTempFolder("ironpact-settings");
     const std::string shot = folder + "/settings.png";
-    const RunResult run =
-        RunGame({"--scene", "Settings", "--frames", "90", "--screenshot", shot, "--data-dir", folder});
+    const RunResult run = RunGame({"--scene", "Settings", "--fixed-step", "--frames", "90", "--screenshot",
+                                   shot, "--data-dir", folder});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(LastLineStartingWith(run.errors, "[SettingsTestScene]"), "[SettingsTestScene] music=1 sound=0")
         << run.errors;

@@ -23,8 +23,8 @@ int BrightestInRows(const Image& image, int top, int bottom) {
 
 Image Screenshot(const std::string& folder, int frames) {
     const std::string shot = folder + "/frame" + std::to_string(frames) + ".png";
-    const RunResult run =
-        RunGame({"--frames", std::to_string(frames), "--screenshot", shot, "--data-dir", folder});
+    const RunResult run = RunGame(
+        {"--fixed-step", "--frames", std::to_string(frames), "--screenshot", shot, "--data-dir", folder});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return LoadPng(shot);
 }
@@ -41,12 +41,12 @@ TEST(StartupTest, StartsEveryServiceCleanlyOnAFreshDataFolder) {
     std::filesystem::remove_all(data);
 }
 
-// Windowed runs are paced to the display's rate (60 under Xvfb, at most 120 anywhere): 420 frames outlast
-// the loading screen's 3 s minimum and its fade.
+// At a fixed step of 1/60 s, 20 frames fall in the first second and 300 come after the loading
+// screen's 3 s minimum and its fade.
 TEST(StartupTest, LoadingScreenShowsItsMessageThenGivesWayToTheGameScene) {
     const std::string data = MakeTempFolder("ironpact-loading");
     const Image loading = Screenshot(data, 20);
-    const Image game = Screenshot(data, 420);
+    const Image game = Screenshot(data, 300);
     ASSERT_FALSE(loading.empty());
     ASSERT_FALSE(game.empty());
     const unsigned char* corner = loading.At(4, 4);

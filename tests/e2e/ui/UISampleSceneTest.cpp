@@ -26,8 +26,8 @@ std::string Describe(const Image& image, int x, int y) {
 TEST(UISampleSceneTest, TappingTheTintButtonTurnsTheIndicatorGreenOnScreen) {
     const std::string folder = MakeTempFolder("ironpact-ui");
     const std::string shot = folder + "/ui.png";
-    const RunResult run =
-        RunGame({"--scene", "UISample", "--frames", "90", "--screenshot", shot, "--data-dir", folder});
+    const RunResult run = RunGame({"--scene", "UISample", "--fixed-step", "--frames", "90", "--screenshot",
+                                   shot, "--data-dir", folder});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("[UISample] button clicked"), std::string::npos) << run.errors;
     EXPECT_EQ(LastLineStartingWith(run.errors, "[UISample]"), "[UISample] page=shown indicator=green")

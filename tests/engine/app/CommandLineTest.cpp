@@ -7,10 +7,11 @@ namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
     const auto result =
-        CommandLine::Parse({"--headless", "--frames", "600", "--seed=7", "--data-dir", "/tmp/x",
-                            "--screenshot", "shot.png", "--log", "game.log", "--scene", "Pages"});
+        CommandLine::Parse({"--headless", "--fixed-step", "--frames", "600", "--seed=7", "--data-dir",
+                            "/tmp/x", "--screenshot", "shot.png", "--log", "game.log", "--scene", "Pages"});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
+    EXPECT_TRUE(result.options.fixedStep);
     EXPECT_EQ(result.options.frames, 600);
     EXPECT_EQ(result.options.seed, 7u);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
