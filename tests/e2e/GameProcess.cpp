@@ -94,4 +94,16 @@ Image LoadPng(const std::string& path) {
     return image;
 }
 
+ShotRun RunWithScreenshot(const std::string& scene, int frames, const std::string& folder) {
+    const std::string shot = folder + "/frame" + std::to_string(frames) + ".png";
+    std::vector<std::string> arguments{
+        "--fixed-step", "--frames", std::to_string(frames), "--screenshot", shot, "--data-dir", folder};
+    if (!scene.empty()) {
+        arguments.insert(arguments.end(), {"--scene", scene});
+    }
+    ShotRun result{RunGame(arguments), {}};
+    result.image = LoadPng(shot);
+    return result;
+}
+
 }  // namespace E2E

@@ -34,4 +34,12 @@ struct Image {
 };
 Image LoadPng(const std::string& path);
 
+// A windowed run at the fixed step (repeatable whatever the machine's speed) of `frames` frames, data in
+// `folder`, with the screenshot of its last frame; `scene` empty starts the game's first scene.
+struct ShotRun {
+    RunResult run;
+    Image image;
+};
+ShotRun RunWithScreenshot(const std::string& scene, int frames, const std::string& folder);
+
 }  // namespace E2E

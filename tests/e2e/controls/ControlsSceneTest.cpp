@@ -74,9 +74,8 @@ bool IsHandleYellow(const unsigned char* pixel) {
 
 TEST(ControlsSceneTest, KeysThenAMouseDragOnTheJoystickWalkTheMarkerAndTheCameraKeepsItInFrame) {
     const std::string folder = MakeTempFolder("ironpact-controls");
-    const std::string shot = folder + "/controls.png";
-    const RunResult run = RunGame({"--scene", "Controls", "--fixed-step", "--frames", "300", "--screenshot",
-                                   shot, "--data-dir", folder});
+    const ShotRun shot = RunWithScreenshot("Controls", 300, folder);
+    const RunResult& run = shot.run;
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const std::map<int, MarkerReport> reports = ParseReports(run.errors);
@@ -94,7 +93,7 @@ TEST(ControlsSceneTest, KeysThenAMouseDragOnTheJoystickWalkTheMarkerAndTheCamera
     EXPECT_NEAR(touch.z, keys.z, 1e-3f);
     ExpectInFrame(touch);
 
-    const Image image = LoadPng(shot);
+    const Image& image = shot.image;
     ASSERT_FALSE(image.empty()) << "no screenshot written";
     const Pixels red = Count(image, IsMarkerRed);
     EXPECT_GT(red.total, 500) << "the marker is not on screen";

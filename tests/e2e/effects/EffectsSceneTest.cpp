@@ -38,11 +38,10 @@ int CountLit(const Image& image, int x0, int y0, int x1, int y1) {
 
 TEST(EffectsSceneTest, TheScreenshotShowsEffectsAHitTextAndCoinsFlyingToThePanel) {
     const std::string folder = MakeTempFolder("ironpact-effects");
-    const std::string shot = folder + "/effects.png";
-    const RunResult run = RunGame({"--scene", "EffectsTest", "--fixed-step", "--frames", "100",
-                                   "--screenshot", shot, "--data-dir", folder});
+    const ShotRun shot = RunWithScreenshot("EffectsTest", 100, folder);
+    const RunResult& run = shot.run;
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const Image image = LoadPng(shot);
+    const Image& image = shot.image;
     ASSERT_FALSE(image.empty()) << "no screenshot written";
     const int w = image.width;
     const int h = image.height;

@@ -41,11 +41,9 @@ TEST(ExecutableTest, HeadlessRunsAreDeterministicForASeed) {
 
 TEST(ExecutableTest, WindowedScreenshotShowsTheLitCube) {
     const std::string folder = MakeTempFolder("ironpact-shot");
-    const std::string shot = folder + "/frame.png";
-    const RunResult run =
-        RunGame({"--scene", "EngineTest", "--frames", "30", "--screenshot", shot, "--data-dir", folder});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const Image image = LoadPng(shot);
+    const ShotRun shot = RunWithScreenshot("EngineTest", 30, folder);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
+    const Image& image = shot.image;
     ASSERT_FALSE(image.empty()) << "no screenshot written";
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);

@@ -54,14 +54,13 @@ std::optional<nlohmann::json> SavedAudio(const std::string& folder) {
 // audio turn red, the music, vibration and help squares stay green, and the file keeps sound at 0.
 TEST(SettingsPanelTest, TheSoundToggleSwitchesTheSoundOffOnScreenAndInTheSave) {
     const std::string folder = MakeTempFolder("ironpact-settings");
-    const std::string shot = folder + "/settings.png";
-    const RunResult run = RunGame({"--scene", "Settings", "--fixed-step", "--frames", "90", "--screenshot",
-                                   shot, "--data-dir", folder});
+    const ShotRun shot = RunWithScreenshot("Settings", 90, folder);
+    const RunResult& run = shot.run;
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(LastLineStartingWith(run.errors, "[SettingsTestScene]"), "[SettingsTestScene] music=1 sound=0")
         << run.errors;
 
-    const Image image = LoadPng(shot);
+    const Image& image = shot.image;
     ASSERT_FALSE(image.empty()) << "no screenshot written";
     const StateCount count = CountStates(image);
     ASSERT_GT(count.off, 2000) << "no toggle shows its off state";

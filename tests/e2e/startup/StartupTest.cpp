@@ -21,14 +21,6 @@ int BrightestInRows(const Image& image, int top, int bottom) {
     return brightest;
 }
 
-Image Screenshot(const std::string& folder, int frames) {
-    const std::string shot = folder + "/frame" + std::to_string(frames) + ".png";
-    const RunResult run = RunGame(
-        {"--fixed-step", "--frames", std::to_string(frames), "--screenshot", shot, "--data-dir", folder});
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    return LoadPng(shot);
-}
-
 TEST(StartupTest, StartsEveryServiceCleanlyOnAFreshDataFolder) {
     const std::string data = MakeTempFolder("ironpact-start");
     const RunResult run =
@@ -45,8 +37,8 @@ TEST(StartupTest, StartsEveryServiceCleanlyOnAFreshDataFolder) {
 // screen's 3 s minimum and its fade.
 TEST(StartupTest, LoadingScreenShowsItsMessageThenGivesWayToTheGameScene) {
     const std::string data = MakeTempFolder("ironpact-loading");
-    const Image loading = Screenshot(data, 20);
-    const Image game = Screenshot(data, 300);
+    const Image loading = RunWithScreenshot("", 20, data).image;
+    const Image game = RunWithScreenshot("", 300, data).image;
     ASSERT_FALSE(loading.empty());
     ASSERT_FALSE(game.empty());
     const unsigned char* corner = loading.At(4, 4);

@@ -25,15 +25,14 @@ std::string Describe(const Image& image, int x, int y) {
 // turns from red to green; the bars, the inline sprite and the clipped list are where the page puts them.
 TEST(UISampleSceneTest, TappingTheTintButtonTurnsTheIndicatorGreenOnScreen) {
     const std::string folder = MakeTempFolder("ironpact-ui");
-    const std::string shot = folder + "/ui.png";
-    const RunResult run = RunGame({"--scene", "UISample", "--fixed-step", "--frames", "90", "--screenshot",
-                                   shot, "--data-dir", folder});
+    const ShotRun shot = RunWithScreenshot("UISample", 90, folder);
+    const RunResult& run = shot.run;
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("[UISample] button clicked"), std::string::npos) << run.errors;
     EXPECT_EQ(LastLineStartingWith(run.errors, "[UISample]"), "[UISample] page=shown indicator=green")
         << run.errors;
 
-    const Image image = LoadPng(shot);
+    const Image& image = shot.image;
     ASSERT_FALSE(image.empty()) << "no screenshot written";
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
