@@ -1,10 +1,4 @@
 set(IRONPACT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror)
-# GCC 12 at -O3 reports overflows and overlaps inside the standard library's own vector and string code
-# that cannot happen (false positives fixed in later releases); they stay warnings there, not errors.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND IRONPACT_WARNINGS $<$<CONFIG:Release>:-Wno-error=stringop-overflow -Wno-error=restrict
-       -Wno-error=array-bounds>)
-endif()
 
 # One library per top-level folder: every .cpp below it is compiled, so adding a class is adding
 # its two files.

@@ -12,9 +12,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Grows the buffer first, then copies: inserting byte ranges trips a false overflow warning of GCC 12.
 void Append(Bytes& out, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out.insert(out.end(), bytes, bytes + size);
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    std::memcpy(out.data() + start, data, size);
 }
 
 void AppendU16(Bytes& out, std::uint16_t value) {
