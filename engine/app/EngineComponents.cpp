@@ -71,6 +71,7 @@ struct GraphicValues {
         graphic.raycastTarget = raycastTarget;
     }
 };
+IRONPACT_REFLECT(GraphicValues, color, raycastTarget)
 
 struct ImageValues : GraphicValues {
     std::shared_ptr<Sprite> sprite;
@@ -105,12 +106,8 @@ struct ImageValues : GraphicValues {
         image.SetFillAmount(fillAmount);
     }
 };
-IRONPACT_REFLECT_FIELDS(
-    ImageValues, Field("color", &ImageValues::color), Field("raycastTarget", &ImageValues::raycastTarget),
-    Field("sprite", &ImageValues::sprite), Field("imageType", &ImageValues::imageType),
-    Field("preserveAspect", &ImageValues::preserveAspect), Field("fillCenter", &ImageValues::fillCenter),
-    Field("fillMethod", &ImageValues::fillMethod), Field("fillOrigin", &ImageValues::fillOrigin),
-    Field("fillClockwise", &ImageValues::fillClockwise), Field("fillAmount", &ImageValues::fillAmount))
+IRONPACT_REFLECT_DERIVED(ImageValues, GraphicValues, sprite, imageType, preserveAspect, fillCenter,
+                         fillMethod, fillOrigin, fillClockwise, fillAmount)
 
 struct TextValues : GraphicValues {
     std::string text;
@@ -150,16 +147,8 @@ struct TextValues : GraphicValues {
         label.SetBestFit(bestFit, bestFitMinSize, bestFitMaxSize);
     }
 };
-IRONPACT_REFLECT_FIELDS(TextValues, Field("color", &TextValues::color),
-                        Field("raycastTarget", &TextValues::raycastTarget), Field("text", &TextValues::text),
-                        Field("fontSize", &TextValues::fontSize), Field("fontStyle", &TextValues::fontStyle),
-                        Field("alignment", &TextValues::alignment),
-                        Field("horizontalOverflow", &TextValues::horizontalOverflow),
-                        Field("verticalOverflow", &TextValues::verticalOverflow),
-                        Field("lineSpacing", &TextValues::lineSpacing),
-                        Field("richText", &TextValues::richText), Field("bestFit", &TextValues::bestFit),
-                        Field("bestFitMinSize", &TextValues::bestFitMinSize),
-                        Field("bestFitMaxSize", &TextValues::bestFitMaxSize))
+IRONPACT_REFLECT_DERIVED(TextValues, GraphicValues, text, fontSize, fontStyle, alignment, horizontalOverflow,
+                         verticalOverflow, lineSpacing, richText, bestFit, bestFitMinSize, bestFitMaxSize)
 
 struct CanvasGroupValues {
     float alpha = 1.0f;
