@@ -1,18 +1,24 @@
 set(IRONPACT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror)
 
-# One library per top-level folder: every .cpp below it is compiled, so adding a class is adding
-# its two files.
-function(ironpact_library name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+# One library over one or more top-level folders: every .cpp below them is compiled, so adding a
+# class is adding its two files.
+#   ironpact_library(NAME FOLDERS folder... DEPENDS library...)
+function(ironpact_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 LIB "" "" "FOLDERS;DEPENDS")
+  set(sources "")
+  foreach(folder IN LISTS LIB_FOLDERS)
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${IRONPACT_WARNINGS})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${LIB_DEPENDS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${LIB_DEPENDS})
   endif()
 endfunction()
 
