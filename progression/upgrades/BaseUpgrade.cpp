@@ -11,7 +11,6 @@ void BaseUpgrade::SetSave(std::shared_ptr<UpgradeSavableObject> upgradeSave) {
         return;
     }
     save = std::move(upgradeSave);
-    BringLevelIntoRange();
 }
 
 void BaseUpgrade::ResetUpgrade() {

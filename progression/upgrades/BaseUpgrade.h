@@ -24,8 +24,6 @@ public:
     UpgradeType GetUpgradeType() const override { return upgradeType; }
     const std::string& Title() const override { return title; }
 
-    // Binds the save. A saved level outside the stage list (stages removed since, or an edited save) is
-    // brought to the last stage at once, so no later lookup reads past the list.
     virtual void SetSave(std::shared_ptr<UpgradeSavableObject> upgradeSave);
     virtual void ResetUpgrade();
 
@@ -45,11 +43,13 @@ public:
     // A developer shortcut: straight to the last stage.
     void TestMaxUpgrade();
 
+    // Sets a level outside the stage list (stages removed since, or an edited save) to the last stage,
+    // with the message.
+    void BringLevelIntoRange();
+
 protected:
     virtual BaseUpgradeStage* StageAt(int index) const = 0;
     bool IsStageIndex(int index) const { return index >= 0 && index < UpgradesCount(); }
-    // Sets an out-of-range level to the last stage, with the message.
-    void BringLevelIntoRange();
 
 private:
     // Unbound upgrades read level 0 rather than crash.

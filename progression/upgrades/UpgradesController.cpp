@@ -30,8 +30,10 @@ void UpgradesController::Initialise(UpgradesDatabase& database) {
         activeUpgrades.push_back(upgrade);
         upgrade->SetSave(
             SaveController::GetSaveObject<UpgradeSavableObject>(SaveName(upgrade->GetUpgradeType())));
-        // A second upgrade of a type shares the save but is neither initialised nor found by lookups.
+        // A second upgrade of a type shares the save but is neither initialised nor found by lookups, so
+        // only the first one's stage list decides whether the saved level is in range.
         if (activeUpgradesLink.try_emplace(upgrade->GetUpgradeType(), upgrade).second) {
+            upgrade->BringLevelIntoRange();
             upgrade->Initialise();
         }
     }
