@@ -6,7 +6,6 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
 #include "presentation/audio/AudioTypes.h"
 #include "presentation/floating/FloatingTypes.h"
 #include "presentation/haptic/HapticTypes.h"
@@ -34,7 +33,6 @@ void RegisterGameTypes() {
     RegisterParticlesTypes();
     RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
-    LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
