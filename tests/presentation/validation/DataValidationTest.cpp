@@ -81,6 +81,12 @@ TEST_F(DataValidationTest, BadEnumerationValuesAndMissingReferencesNameFileAndPa
          R"([{"type":"Button"},{"type":"SettingsHapticToggleButton","imageRef":"Icon",
              "activeSprite":"no such sprite"}])",
          "/0/components/1/activeSprite", "unknown sprite \"no such sprite\""},
+        {"settings page without its panel", R"([{"type":"UISettings","backgroundImage":"Icon"}])",
+         "/0/components/0", "the settings page needs \"panelRectTransform\""},
+        {"gamepad navigation without its page", R"([{"type":"GamepadUISettings"}])", "/0/components/0",
+         "needs a UISettings on its object"},
+        {"opening button without a button", R"([{"type":"SettingsPanelButton"}])", "/0/components/0",
+         "needs a Button on its object"},
         {"pool without a name", R"([{"type":"PoolSceneHolder","pools":[{"maxSize":3}]}])", "/0/components/0",
          "pools[0] needs a \"name\""},
         {"pool of an unknown template",
@@ -96,7 +102,8 @@ TEST_F(DataValidationTest, BadEnumerationValuesAndMissingReferencesNameFileAndPa
             database.Load({"templates/badge.json"});
             ADD_FAILURE() << bad.why << ": loaded";
         } catch (const Engine::JsonError& error) {
-            EXPECT_TRUE(error.source().ends_with("/templates/badge.json")) << bad.why << ": " << error.source();
+            EXPECT_TRUE(error.source().ends_with("/templates/badge.json"))
+                << bad.why << ": " << error.source();
             EXPECT_EQ(error.path(), bad.path) << bad.why << ": " << error.what();
             EXPECT_NE(error.problem().find(bad.problem), std::string::npos)
                 << bad.why << ": " << error.what();
