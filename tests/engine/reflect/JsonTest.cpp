@@ -286,6 +286,16 @@ TEST(Json, LenientTextsAcceptWholeFloatsForIntegersButNotFractions) {
     EXPECT_THROW(Engine::FromJson<float>("1e39"), Engine::JsonError);
 }
 
+// Number literals past a double's range are bad JSON like any other, for strict records and lenient texts.
+TEST(Json, NumbersPastTheDoubleRangeAreErrors) {
+    for (const std::string& number : {std::string("1e400"), std::string("-1e400"), std::string(400, '4')}) {
+        const std::string text = R"({"soundVolume":)" + number + "}";
+        EXPECT_THROW(Engine::FromJson<AudioSave>(text), Engine::JsonError) << number;
+        AudioSave save;
+        EXPECT_THROW(Engine::FromJsonStrict(text, save), Engine::JsonError) << number;
+    }
+}
+
 // Whatever the text, a read enumeration holds one of its declared values; the error names the JSON path.
 TEST(Json, EnumerationsOutsideTheirValuesAreErrors) {
     for (const char* text : {R"({"mode":1})", R"({"mode":4})", R"({"mode":-3})", R"({"mode":2147483648})"}) {
