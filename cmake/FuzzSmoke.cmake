@@ -9,7 +9,10 @@ if(NOT IRONPACT_CLANG OR NOT IRONPACT_CLANGXX)
   return()
 endif()
 
-set(IRONPACT_FUZZ_JOBS 4 CACHE STRING "Parallel jobs of the fuzzers' clang sub-build")
+# Half the machine: the sub-build runs beside the main build's own jobs.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR half_the_cores "(${cores} + 1) / 2")
+set(IRONPACT_FUZZ_JOBS ${half_the_cores} CACHE STRING "Parallel jobs of the fuzzers' clang sub-build")
 set(fuzz_dir ${CMAKE_BINARY_DIR}/fuzz-build)
 set(fuzz_targets fuzz_save_reader fuzz_data_loader fuzz_settings_file)
 include(ExternalProject)
