@@ -8,6 +8,7 @@
 #include "app/TestScenes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
 
@@ -60,6 +61,9 @@ bool GameSetup::LoadFirstScene(const std::string& sceneName) {
     if (Engine::SceneManager::GetBuildIndex(sceneName) < 0) {
         std::fprintf(stderr, "ironpact: no scene named '%s'\n", sceneName.c_str());
         return false;
+    }
+    if (TestScenes::Contains(sceneName)) {
+        Engine::Input::IgnoreRealDevices(true);  // test scenes play their own script
     }
     Engine::SceneManager::LoadScene(sceneName);
     return true;

@@ -92,8 +92,10 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     Random::InitState(options.seed);
     OpenWindow(options);
     Input::Init();
-    // Headless and fixed-step runs are deterministic: real time advances by one fixed frame per frame.
+    // Headless and fixed-step runs are deterministic: real time advances by one fixed frame per frame,
+    // and only scripted input counts.
     const bool fixedStep = Window::IsHeadless() || options.fixedStep;
+    Input::IgnoreRealDevices(fixedStep);
     double simulatedTime = 0.0;
     if (fixedStep) {
         Time::SetClock([&simulatedTime] { return simulatedTime; });
