@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "core/tween/Ease.h"
+#include "core/tween/Tween.h"
 #include "core/tween/TweenHandle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Time.h"
 
 namespace Lumaris {
 
@@ -55,6 +58,7 @@ protected:
     virtual TweenCaseHandle CreateTween() = 0;
 
     virtual void StartLoop(float loopDelay) {
+        loopStartFrame = Engine::Time::frameCount;
         SetTargetValue(startValue);
         tweenCase = CreateTween();
         loopId += 1;
@@ -75,6 +79,12 @@ protected:
         } else if (loopType == LoopType::Yoyo) {
             std::swap(startValue, endValue);
         }
+        // A loop no longer than a frame starts and ends in one pass; with a second start in the same pass
+        // an endless zero-length loop would never let the frame end. The next loop waits for the next pass.
+        if (loopStartFrame == Engine::Time::frameCount) {
+            tweenCase = Tween::NextFrame([this] { StartLoop(0.0f); });
+            return;
+        }
         StartLoop(0.0f);
     }
 
@@ -94,6 +104,7 @@ protected:
     }
 
     int loopId = 0;
+    std::int64_t loopStartFrame = -1;
     TweenCaseHandle tweenCase;
     T initialValue{};
     T startValue{};
