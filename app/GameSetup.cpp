@@ -6,6 +6,7 @@
 
 #include "app/GameTypes.h"
 #include "app/TestScenes.h"
+#include "core/save/SaveController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,10 @@ std::unique_ptr<Engine::AssetDatabase> database;
 bool GameSetup::Run(const Engine::AppOptions& options) {
     RegisterGameTypes();
     return LoadData() && LoadFirstScene(options.scene);
+}
+
+void GameSetup::Shutdown() {
+    SaveController::Shutdown();
 }
 
 bool GameSetup::LoadData() {

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         std::printf("ironpact %s\n", IRONPACT_VERSION);
         return 0;
     }
-    return Engine::GameLoop::Run(parsed.options,
-                                 [&parsed] { return Lumaris::Ironpact::GameSetup::Run(parsed.options); });
+    const int exitCode = Engine::GameLoop::Run(
+        parsed.options, [&parsed] { return Lumaris::Ironpact::GameSetup::Run(parsed.options); });
+    Lumaris::Ironpact::GameSetup::Shutdown();
+    return exitCode;
 }
