@@ -21,20 +21,6 @@ bool CurrencyController::isInitialized = false;
 std::map<int, std::vector<int>> CurrencyController::globalTokens;
 int CurrencyController::nextGlobalToken = 0;
 
-namespace {
-
-// The currencies live in a record that outlasts the pool registry at exit; this guard, made after the
-// first coin pool, is destroyed before the registry and lets the pools go while it still exists.
-struct ReleasePoolsAtExit {
-    ~ReleasePoolsAtExit() {
-        for (Currency& currency : CurrencyController::Currencies()) {
-            currency.Data().ReleasePool();
-        }
-    }
-};
-
-}  // namespace
-
 void CurrencyController::Init(CurrencyDatabase& database) {
     if (isInitialized) {
         return;
@@ -43,7 +29,6 @@ void CurrencyController::Init(CurrencyDatabase& database) {
     for (Currency& currency : *currencies) {
         currency.Init();
     }
-    static const ReleasePoolsAtExit releasePoolsAtExit;
     for (std::size_t index = 0; index < currencies->size(); ++index) {
         Currency& currency = (*currencies)[index];
         if (currenciesLink.contains(currency.Type())) {
