@@ -25,7 +25,7 @@ constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 
 void OpenWindow(const AppOptions& options) {
-    if (!options.headless && Window::Create("Ironpact", kDefaultWidth, kDefaultHeight)) {
+    if (!options.headless && Window::Create(Application::productName(), kDefaultWidth, kDefaultHeight)) {
         return;
     }
     if (!options.headless) {
