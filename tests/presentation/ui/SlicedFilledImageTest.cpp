@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/util/Format.h"
-#include "presentation/tween/SlicedFilledImageExtensions.h"
+#include "presentation/ui/SlicedFilledImageExtensions.h"
 #include "presentation/ui/SlicedFilledImage.h"
 
 namespace Lumaris {
