@@ -11,8 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/util/Format.h"
-#include "presentation/ui/SlicedFilledImageExtensions.h"
 #include "presentation/ui/SlicedFilledImage.h"
+#include "presentation/ui/SlicedFilledImageExtensions.h"
 
 namespace Lumaris {
 namespace {
