@@ -6,8 +6,10 @@
 
 #include "app/GameTypes.h"
 #include "app/TestScenes.h"
+#include "core/save/SaveController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
 
@@ -24,6 +26,10 @@ std::unique_ptr<Engine::AssetDatabase> database;
 bool GameSetup::Run(const Engine::AppOptions& options) {
     RegisterGameTypes();
     return LoadData() && LoadFirstScene(options.scene);
+}
+
+void GameSetup::Shutdown() {
+    SaveController::Shutdown();
 }
 
 bool GameSetup::LoadData() {
@@ -60,6 +66,9 @@ bool GameSetup::LoadFirstScene(const std::string& sceneName) {
     if (Engine::SceneManager::GetBuildIndex(sceneName) < 0) {
         std::fprintf(stderr, "ironpact: no scene named '%s'\n", sceneName.c_str());
         return false;
+    }
+    if (TestScenes::Contains(sceneName)) {
+        Engine::Input::IgnoreRealDevices(true);  // test scenes play their own script
     }
     Engine::SceneManager::LoadScene(sceneName);
     return true;

@@ -2,20 +2,27 @@
 
 #include "app/EngineTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
-#include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
+#include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/ui/testscene/UISampleScene.h"
 
 namespace Lumaris::Ironpact {
 
 std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
     return {
-        {"EngineTest", EngineTestScene::Build},
-        {"Controls", ControlsTestScene::Build},
-        {"Settings", SettingsTestScene::Build},
-        {"EffectsTest", EffectsTestScene::Build},
+        {"EngineTest", EngineTestScene::Build}, {"Controls", ControlsTestScene::Build},
+        {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
     };
+}
+
+bool TestScenes::Contains(const std::string& name) {
+    for (const auto& [sceneName, builder] : List()) {
+        if (sceneName == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Lumaris::Ironpact
