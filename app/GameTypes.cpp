@@ -8,7 +8,6 @@
 #include "gameplay/balance/BalanceTypes.h"
 #include "gameplay/characters/CharactersTypes.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/weapons/WeaponsTypes.h"
 #include "presentation/audio/AudioTypes.h"
 #include "presentation/floating/FloatingTypes.h"
@@ -38,7 +37,6 @@ void RegisterGameTypes() {
     RegisterParticlesTypes();
     RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
-    LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
     RegisterUpgradesTypes();
     RegisterWeaponsTypes();
