@@ -120,6 +120,16 @@ TEST_F(ShippedRecordsTest, BothKeyChainsStartAt0AndEveryStepAdds3To6Power) {
     }
 }
 
+TEST_F(ShippedRecordsTest, StartingAgainRebuildsTheRegistriesFromEmpty) {
+    const std::size_t upgrades = UpgradesController::ActiveUpgrades().size();
+    const std::size_t characterKeys = CharactersController::KeyUpgrades().size();
+    const std::size_t weaponKeys = WeaponsController::KeyUpgradeStages().size();
+    RestartGame();
+    EXPECT_EQ(UpgradesController::ActiveUpgrades().size(), upgrades);
+    EXPECT_EQ(CharactersController::KeyUpgrades().size(), characterKeys);
+    EXPECT_EQ(WeaponsController::KeyUpgradeStages().size(), weaponKeys);
+}
+
 TEST_F(ShippedRecordsTest, TheGameSceneHasPresetsForEveryDifficultyAndHidesTheDeveloperText) {
     const nlohmann::json scene =
         nlohmann::json::parse(std::ifstream(IRONPACT_SOURCE_ASSETS "/scenes/Game.json"));
