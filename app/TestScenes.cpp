@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
 #include "presentation/settings/testscene/SettingsTestScene.h"
@@ -13,6 +14,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"EngineTest", EngineTestScene::Build}, {"Controls", ControlsTestScene::Build},
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
+        {"WeaponCards", WeaponCardsScene::Build},
     };
 }
 
