@@ -3,7 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundComponents.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTextureJson.h"
 #include "engine/render/SpriteJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +22,7 @@
 namespace Engine {
 
 IRONPACT_REFLECT(Camera, orthographic, fieldOfView, orthographicSize, nearClipPlane, farClipPlane, clearFlags,
-                 backgroundColor, depth, cullingMask)
+                 backgroundColor, depth, cullingMask, targetTexture)
 // The light kind stays out of files: "type" names the component there.
 IRONPACT_REFLECT(Light, color, intensity)
 IRONPACT_REFLECT(Canvas, renderMode, worldCamera, planeDistance, sortingOrder, overrideSorting, scaleFactor)
@@ -108,6 +111,25 @@ struct ImageValues : GraphicValues {
 };
 IRONPACT_REFLECT_DERIVED(ImageValues, GraphicValues, sprite, imageType, preserveAspect, fillCenter,
                          fillMethod, fillOrigin, fillClockwise, fillAmount)
+
+struct RawImageValues : GraphicValues {
+    std::shared_ptr<RenderTexture> texture;
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+
+    void From(const RawImage& image) {
+        GraphicValues::From(image);
+        texture = image.texture() && image.texture()->isRenderTarget()
+                      ? std::static_pointer_cast<RenderTexture>(image.texture())
+                      : nullptr;
+        uvRect = image.uvRect();
+    }
+    void To(RawImage& image) const {
+        GraphicValues::To(image);
+        image.SetTexture(texture);
+        image.SetUVRect(uvRect);
+    }
+};
+IRONPACT_REFLECT_DERIVED(RawImageValues, GraphicValues, texture, uvRect)
 
 struct TextValues : GraphicValues {
     std::string text;
@@ -208,8 +230,10 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<CanvasGroup, CanvasGroupValues>("CanvasGroup");
     ComponentRegistry::Register<Image, ImageValues>("Image");
+    ComponentRegistry::Register<RawImage, RawImageValues>("RawImage");
     ComponentRegistry::Register<Text, TextValues>("Text");
     ComponentRegistry::Register<Button, ButtonValues>("Button");
+    RegisterGroundComponents();
 }
 
 }  // namespace Engine

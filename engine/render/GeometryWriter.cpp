@@ -6,13 +6,14 @@ GeometryBatch& GeometryWriter::CurrentBatch() {
     if (!pass_.commands.empty() && pass_.commands.back().kind == DrawCommand::Kind::Geometry) {
         GeometryBatch& last = frame_.geometryBatches[pass_.commands.back().index];
         const bool contiguous = last.firstIndex + last.indexCount == frame_.indices.size();
-        if (contiguous && last.texture == texture_ && last.scissor == scissor_ &&
+        if (contiguous && last.texture == texture_ && last.material == material_ && last.scissor == scissor_ &&
             last.depthTest == depthTest_) {
             return last;
         }
     }
     GeometryBatch batch;
     batch.texture = texture_;
+    batch.material = material_;
     batch.scissor = scissor_;
     batch.depthTest = depthTest_;
     batch.firstIndex = static_cast<std::uint32_t>(frame_.indices.size());

@@ -7,7 +7,7 @@
 namespace Engine {
 
 // Appends textured triangles to a camera pass in drawing order. Consecutive triangles with the same
-// texture, scissor and depth test share one batch (one draw call).
+// texture, material, scissor and depth test share one batch (one draw call).
 class GeometryWriter {
 public:
     GeometryWriter(FrameDrawList& frame, CameraPass& pass) : frame_(frame), pass_(pass) {}
@@ -15,6 +15,7 @@ public:
     const CameraPass& pass() const { return pass_; }
 
     void SetTexture(const Texture2D* texture) { texture_ = texture; }
+    void SetMaterial(const Material* material) { material_ = material; }
     void SetScissor(std::optional<Rect> scissor) { scissor_ = scissor; }
     void SetDepthTest(bool depthTest) { depthTest_ = depthTest; }
 
@@ -34,6 +35,7 @@ private:
     FrameDrawList& frame_;
     CameraPass& pass_;
     const Texture2D* texture_ = nullptr;
+    const Material* material_ = nullptr;
     std::optional<Rect> scissor_;
     bool depthTest_ = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
@@ -10,6 +11,8 @@ namespace Engine {
 class Camera;
 class Canvas;
 class GeometryWriter;
+class Material;
+class Texture2D;
 class Graphic;
 class RectTransform;
 class Transform;
@@ -17,7 +20,9 @@ class UIParts;
 
 // The two walks of a canvas tree. Collect visits the root canvas's whole tree in drawing order and
 // leaves, on every graphic, whether it is drawn, its depth, final colour and clip; on every canvas, the
-// graphics that belong to it and the ones its layer draws. Draw writes one layer's graphics.
+// graphics that belong to it and the ones its layer draws. Draw writes one layer's graphics, moving a
+// graphic back into an earlier batch of the same texture, material and clip when nothing it would skip
+// over overlaps it, so a list of rows draws in a few batches instead of a few per row.
 class CanvasRenderPass {
 public:
     static void Collect(Canvas& root);
@@ -38,6 +43,21 @@ private:
     static void ApplyGroups(const UIParts& parts, State& state);
     static void ApplyMask(const RectTransform& rect, State& state);
     static void CollectGraphic(Graphic& graphic, const RectTransform& rect, const State& state);
+
+    struct DrawItem {
+        Graphic* graphic;
+        const Texture2D* texture;  // null when the mesh has several (it then joins no batch)
+        const Material* material;
+        Rect bounds;  // in the layer canvas's plane
+    };
+    struct Batch {
+        const Texture2D* texture;
+        const Material* material;
+        std::optional<Rect> clip;
+        std::vector<std::size_t> items;
+    };
+    static std::vector<Batch> SortIntoBatches(const std::vector<DrawItem>& items);
+    static void WriteGraphic(Graphic& graphic, GeometryWriter& writer);
 };
 
 }  // namespace Engine

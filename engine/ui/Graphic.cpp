@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,20 @@ void Graphic::SetAlpha(float alpha) {
     Color value = color_;
     value.a = alpha;
     SetColor(value);
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+}
+
+Material* Graphic::material() {
+    if (!ownsMaterial_) {
+        material_ = material_ ? std::make_shared<Material>(*material_)
+                              : std::make_shared<Material>(ShaderKind::Unlit, "UI-Material");
+        ownsMaterial_ = true;
+    }
+    return material_.get();
 }
 
 RectTransform* Graphic::rectTransform() const {
