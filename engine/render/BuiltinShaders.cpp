@@ -106,10 +106,10 @@ void main() {
     float dotShare = 1.0 - smoothstep(0.22, 0.28, length(cell));
     texel *= mix(u_baseColor, u_dotsColor, dotShare);
 #endif
-#ifdef GRAYSCALE
-    texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
-#endif
     o_color = texel * v_color;
+#ifdef GRAYSCALE
+    o_color.rgb = vec3(dot(o_color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
 }
 )";
     return source;

@@ -16,7 +16,7 @@ enum class ShaderKind {
     // UI graphics only (meshes draw them unlit):
     DotsPattern,  // round dots in "_DotsColor" over "_BaseColor", cells of "_DotsSize" pixels (default
                   // 48) scrolling by "_MovingSpeed" (x, y cells per second of unscaled time)
-    Grayscale,    // the texture's luminance, tinted by the vertex colour (locked or disabled looks)
+    Grayscale,    // the luminance of texture x vertex colour (locked or disabled looks)
 };
 
 enum class SurfaceType { Opaque, Transparent };
