@@ -149,13 +149,14 @@ const Material* UIMaterialOf(const Graphic& graphic) {
     return drawsItsOwnWay ? material : nullptr;
 }
 
-// The box of the local mesh in the layer's plane (corners through `toLayer`).
-Rect LayerBounds(const UIMesh& mesh, const Matrix4x4& toLayer) {
+// The box of a section's triangles in the layer's plane (through `toLayer`).
+Rect LayerBounds(const UIMesh& mesh, const UIMesh::Section& section, const Matrix4x4& toLayer) {
     Vector2 low(INFINITY);
     Vector2 high(-INFINITY);
-    for (const GeometryVertex& vertex : mesh.vertices()) {
-        low = glm::min(low, Vector2(vertex.position));
-        high = glm::max(high, Vector2(vertex.position));
+    for (std::uint32_t i = 0; i < section.indexCount; ++i) {
+        const Vector3& position = mesh.vertices()[mesh.indices()[section.firstIndex + i]].position;
+        low = glm::min(low, Vector2(position));
+        high = glm::max(high, Vector2(position));
     }
     Vector2 min(INFINITY);
     Vector2 max(-INFINITY);
@@ -175,14 +176,14 @@ std::vector<CanvasRenderPass::Batch> CanvasRenderPass::SortIntoBatches(const std
         const DrawItem& item = items[i];
         const std::optional<Rect>& clip = item.graphic->clipRect_;
         bool placed = false;
-        for (std::size_t b = batches.size(); item.texture && b-- > 0;) {
+        for (std::size_t b = batches.size(); b-- > 0;) {
             Batch& batch = batches[b];
             if (batch.texture == item.texture && batch.material == item.material && batch.clip == clip) {
                 batch.items.push_back(i);
                 placed = true;
                 break;
             }
-            const bool covered = std::any_of(batch.items.begin(), batch.items.end(), [&](std::size_t other) {
+            const bool covered = std::any_of(batch.items.rbegin(), batch.items.rend(), [&](std::size_t other) {
                 return items[other].bounds.Overlaps(item.bounds);
             });
             if (covered) {
@@ -196,7 +197,7 @@ std::vector<CanvasRenderPass::Batch> CanvasRenderPass::SortIntoBatches(const std
     return batches;
 }
 
-void CanvasRenderPass::WriteGraphic(Graphic& graphic, GeometryWriter& writer) {
+std::uint32_t CanvasRenderPass::WriteVertices(Graphic& graphic, GeometryWriter& writer) {
     const UIMesh& mesh = graphic.mesh();
     Color multiplier = graphic.tint();
     multiplier.a *= graphic.inheritedAlpha_;
@@ -208,37 +209,49 @@ void CanvasRenderPass::WriteGraphic(Graphic& graphic, GeometryWriter& writer) {
             {Vector3(toWorld * Vector4(vertex.position, 1.0f)), vertex.uv, Multiply(vertex.color, multiplier)});
         first = i == 0 ? index : first;
     }
+    return first;
+}
+
+void CanvasRenderPass::WriteSection(const DrawItem& item, std::uint32_t firstVertex, GeometryWriter& writer) {
     thread_local std::vector<std::uint32_t> indices;
-    for (const UIMesh::Section& section : mesh.sections()) {
-        writer.SetTexture(section.texture ? section.texture : Texture2D::White().get());
-        indices.clear();
-        for (std::uint32_t i = 0; i < section.indexCount; ++i) {
-            indices.push_back(first + mesh.indices()[section.firstIndex + i]);
-        }
-        writer.AddIndices(indices.data(), indices.size());
+    const UIMesh& mesh = item.graphic->mesh();
+    indices.clear();
+    for (std::uint32_t i = 0; i < item.section->indexCount; ++i) {
+        indices.push_back(firstVertex + mesh.indices()[item.section->firstIndex + i]);
     }
+    writer.SetTexture(item.texture);
+    writer.AddIndices(indices.data(), indices.size());
 }
 
 void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
     const Matrix4x4 toLayer = layer.transform()->worldToLocalMatrix();
     std::vector<DrawItem> items;
     items.reserve(layer.layerGraphics_.size());
-    for (Graphic* graphic : layer.layerGraphics_) {
+    for (std::size_t g = 0; g < layer.layerGraphics_.size(); ++g) {
+        Graphic* graphic = layer.layerGraphics_[g];
         const UIMesh& mesh = graphic->mesh();
-        if (mesh.empty()) {
-            continue;
+        const Matrix4x4 toLayerPlane = toLayer * graphic->drawMatrix_;
+        for (const UIMesh::Section& section : mesh.sections()) {
+            if (section.indexCount == 0) {
+                continue;
+            }
+            const Texture2D* texture = section.texture ? section.texture : Texture2D::White().get();
+            items.push_back(
+                {graphic, g, &section, texture, UIMaterialOf(*graphic), LayerBounds(mesh, section, toLayerPlane)});
         }
-        const Texture2D* texture = nullptr;
-        if (mesh.sections().size() == 1) {
-            texture = mesh.sections().front().texture ? mesh.sections().front().texture : Texture2D::White().get();
-        }
-        items.push_back({graphic, texture, UIMaterialOf(*graphic), LayerBounds(mesh, toLayer * graphic->drawMatrix_)});
     }
+    constexpr std::uint32_t kNotWritten = UINT32_MAX;
+    std::vector<std::uint32_t> firstVertex(layer.layerGraphics_.size(), kNotWritten);
     for (const Batch& batch : SortIntoBatches(items)) {
         writer.SetScissor(batch.clip);
         writer.SetMaterial(batch.material);
         for (const std::size_t index : batch.items) {
-            WriteGraphic(*items[index].graphic, writer);
+            const DrawItem& item = items[index];
+            std::uint32_t& first = firstVertex[item.graphicIndex];
+            if (first == kNotWritten) {
+                first = WriteVertices(*item.graphic, writer);
+            }
+            WriteSection(item, first, writer);
         }
     }
     writer.SetScissor(std::nullopt);

@@ -5,6 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/ui/UIMesh.h"
 
 namespace Engine {
 
@@ -44,9 +45,12 @@ private:
     static void ApplyMask(const RectTransform& rect, State& state);
     static void CollectGraphic(Graphic& graphic, const RectTransform& rect, const State& state);
 
+    // One run of a graphic's mesh that samples one texture.
     struct DrawItem {
         Graphic* graphic;
-        const Texture2D* texture;  // null when the mesh has several (it then joins no batch)
+        std::size_t graphicIndex;
+        const UIMesh::Section* section;
+        const Texture2D* texture;
         const Material* material;
         Rect bounds;  // in the layer canvas's plane
     };
@@ -57,7 +61,8 @@ private:
         std::vector<std::size_t> items;
     };
     static std::vector<Batch> SortIntoBatches(const std::vector<DrawItem>& items);
-    static void WriteGraphic(Graphic& graphic, GeometryWriter& writer);
+    static std::uint32_t WriteVertices(Graphic& graphic, GeometryWriter& writer);
+    static void WriteSection(const DrawItem& item, std::uint32_t firstVertex, GeometryWriter& writer);
 };
 
 }  // namespace Engine

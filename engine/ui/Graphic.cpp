@@ -4,17 +4,33 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
 
-Graphic::~Graphic() = default;
+Graphic::~Graphic() {
+    CanvasContent::Changed();
+}
+
+void Graphic::SetVerticesDirty() {
+    dirty_ = true;
+    CanvasContent::Changed();
+}
+
+void Graphic::OnEnable() {
+    CanvasContent::Changed();
+}
+
+void Graphic::OnDisable() {
+    CanvasContent::Changed();
+}
 
 void Graphic::SetColor(const Color& value) {
     if (color_ != value) {
         color_ = value;
-        dirty_ = true;
+        SetVerticesDirty();
     }
 }
 
@@ -27,6 +43,7 @@ void Graphic::SetAlpha(float alpha) {
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
     ownsMaterial_ = false;
+    CanvasContent::Changed();
 }
 
 Material* Graphic::material() {
@@ -34,6 +51,7 @@ Material* Graphic::material() {
         material_ = material_ ? std::make_shared<Material>(*material_)
                               : std::make_shared<Material>(ShaderKind::Unlit, "UI-Material");
         ownsMaterial_ = true;
+        CanvasContent::Changed();
     }
     return material_.get();
 }
@@ -51,6 +69,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
     if (!useAlpha) {
         to.a = tint_.a;
     }
+    CanvasContent::Changed();
     if (duration <= 0.0f) {
         tint_ = to;
         fade_.reset();
@@ -72,6 +91,7 @@ void Graphic::Update() {
     fade_->elapsed += fade_->unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
     const float t = fade_->elapsed / fade_->duration;
     tint_ = Color::Lerp(fade_->from, fade_->to, t);
+    CanvasContent::Changed();
     if (t >= 1.0f) {
         fade_.reset();
     }

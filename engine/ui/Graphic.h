@@ -49,7 +49,7 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     // Rebuilds the mesh before the next draw.
-    void SetVerticesDirty() { dirty_ = true; }
+    void SetVerticesDirty();
     // The mesh in local space, rebuilt first when needed.
     const UIMesh& mesh();
 
@@ -64,6 +64,8 @@ public:
     const std::optional<Rect>& clipRect() const { return clipRect_; }
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     Graphic() = default;
