@@ -4,12 +4,12 @@
 #include "engine/reflect/JsonReader.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GroundComponents.h"
 #include "engine/render/GroundDecals.h"
 #include "engine/render/GroundRing.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
@@ -110,7 +110,7 @@ TEST_F(GroundDecalsTest, AShadowLiesFlatUnderItsObjectAndARingSpansItsBand) {
 }
 
 TEST_F(GroundDecalsTest, TemplatesSetShadowAndRingFields) {
-    RegisterGroundComponents();
+    RegisterRenderComponents();
     JsonReadContext context("test.json", JsonReadContext::Mode::Strict);
     const JsonValue shadowJson = JsonValue::parse(
         R"({"type": "BlobShadow", "radius": 0.8, "color": {"r": 0, "g": 0, "b": 0.1, "a": 0.6}, "heightOffset": 0.05})");

@@ -65,7 +65,7 @@ TEST_F(UIBatchingTest, RowsOfPanelsLabelsAndButtonsDrawInOneBatchPerTexture) {
 TEST_F(UIBatchingTest, AGraphicNeverMovesBelowOneItOverlaps) {
     AddBox(root, {0, 0}, {400, 100});
     AddLabel(root, {10, 10}, {300, 60});
-    AddBox(root, {10, 10}, {100, 60});  // drawn over the label's first letters: must stay after them
+    AddBox(root, {10, 10}, {100, 60});   // drawn over the label's first letters: must stay after them
     AddBox(root, {500, 0}, {100, 100});  // clear of everything: joins the last white batch
     const auto batches = OverlayBatches();
     ASSERT_EQ(batches.size(), 3u);
