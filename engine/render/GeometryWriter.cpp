@@ -28,6 +28,12 @@ std::uint32_t GeometryWriter::AddVertex(const GeometryVertex& vertex) {
     return static_cast<std::uint32_t>(frame_.vertices.size() - 1);
 }
 
+std::uint32_t GeometryWriter::ReserveVertices(std::size_t count) {
+    const auto first = static_cast<std::uint32_t>(frame_.vertices.size());
+    frame_.vertices.resize(frame_.vertices.size() + count);
+    return first;
+}
+
 void GeometryWriter::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const std::uint32_t triangle[3] = {a, b, c};
     AddIndices(triangle, 3);

@@ -20,6 +20,9 @@ public:
     void SetDepthTest(bool depthTest) { depthTest_ = depthTest; }
 
     std::uint32_t AddVertex(const GeometryVertex& vertex);
+    // Appends `count` vertices to fill in through VertexAt; returns the first one's index.
+    std::uint32_t ReserveVertices(std::size_t count);
+    GeometryVertex* VertexAt(std::uint32_t index) { return frame_.vertices.data() + index; }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Corners in order around the quad.
     void AddQuad(const GeometryVertex& a, const GeometryVertex& b, const GeometryVertex& c,

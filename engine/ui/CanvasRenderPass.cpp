@@ -201,13 +201,13 @@ std::uint32_t CanvasRenderPass::WriteVertices(Graphic& graphic, GeometryWriter& 
     const UIMesh& mesh = graphic.mesh();
     Color multiplier = graphic.tint();
     multiplier.a *= graphic.inheritedAlpha_;
+    const bool tinted = multiplier != Color::white;
     const Matrix4x4& toWorld = graphic.drawMatrix_;
-    std::uint32_t first = 0;
-    for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
-        const GeometryVertex& vertex = mesh.vertices()[i];
-        const std::uint32_t index = writer.AddVertex(
-            {Vector3(toWorld * Vector4(vertex.position, 1.0f)), vertex.uv, Multiply(vertex.color, multiplier)});
-        first = i == 0 ? index : first;
+    const std::uint32_t first = writer.ReserveVertices(mesh.vertices().size());
+    GeometryVertex* out = writer.VertexAt(first);
+    for (const GeometryVertex& vertex : mesh.vertices()) {
+        *out++ = {Vector3(toWorld * Vector4(vertex.position, 1.0f)), vertex.uv,
+                  tinted ? Multiply(vertex.color, multiplier) : vertex.color};
     }
     return first;
 }
