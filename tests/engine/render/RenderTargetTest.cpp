@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/JsonError.h"
+#include "engine/reflect/JsonReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTextureJson.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +91,34 @@ TEST(RenderTextureTest, NamedTexturesAreSharedByName) {
     EXPECT_NE(RenderTexture::Named("Other preview"), preview);
     EXPECT_TRUE(preview->isRenderTarget());
     EXPECT_EQ(preview->name(), "Test preview");
+}
+
+TEST(RenderTextureTest, FilesNameRenderTexturesAndGiveTheirSize) {
+    JsonReadContext context("scene.json", JsonReadContext::Mode::Strict);
+    const auto read = [&](const char* text) {
+        std::shared_ptr<RenderTexture> texture;
+        const JsonValue value = JsonValue::parse(text);
+        JsonTraits<std::shared_ptr<RenderTexture>>::Read(JsonReader(value, context), texture);
+        return texture;
+    };
+    const auto sized = read(R"({"name": "File preview", "width": 320, "height": 180})");
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->width(), 320);
+    EXPECT_EQ(sized->height(), 180);
+    EXPECT_EQ(read(R"("File preview")"), sized) << "a name alone finds the same texture, size kept";
+    EXPECT_EQ(sized->width(), 320);
+    EXPECT_EQ(read("null"), nullptr);
+
+    const char* bad[] = {
+        R"({"name": "File preview", "width": 0, "height": 180})",
+        R"({"name": "File preview", "width": 320, "height": 5000})",
+        R"({"width": 64, "height": 64})",
+        R"("")",
+        "7",
+    };
+    for (const char* text : bad) {
+        EXPECT_THROW(read(text), JsonError) << text;
+    }
 }
 
 }  // namespace
