@@ -95,6 +95,11 @@ void BM_SceneFrameBuild2000Cubes(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameBuild2000Cubes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_SceneFrame2000Primitives)->Arg(0)->Arg(1)->Arg(2)->ArgName("scene")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame2000Primitives)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scene")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -223,8 +223,9 @@ GLuint GLRenderer::AllocateTarget(const Texture2D& texture, GpuTexture& gpu) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::vector<Color32> clear(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height),
-                                     Color32(0, 0, 0, 0));
+    const std::vector<Color32> clear(
+        static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height),
+        Color32(0, 0, 0, 0));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  clear.data());
     if (target.framebuffer == 0) {
@@ -287,10 +288,9 @@ void GLRenderer::UploadFrameBuffers(const FrameDrawList& frame) {
 void GLRenderer::ClearScreenIfUncovered(const FrameDrawList& frame) {
     const auto first = std::find_if(frame.passes.begin(), frame.passes.end(),
                                     [](const CameraPass& pass) { return pass.target == nullptr; });
-    const bool covered =
-        first != frame.passes.end() && first->clearColor && first->clearDepth &&
-        first->viewport ==
-            Rect(0.0f, 0.0f, static_cast<float>(frame.screenSize.x), static_cast<float>(frame.screenSize.y));
+    const bool covered = first != frame.passes.end() && first->clearColor && first->clearDepth &&
+                         first->viewport == Rect(0.0f, 0.0f, static_cast<float>(frame.screenSize.x),
+                                                 static_cast<float>(frame.screenSize.y));
     if (covered) {
         return;
     }

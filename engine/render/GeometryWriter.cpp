@@ -6,8 +6,8 @@ GeometryBatch& GeometryWriter::CurrentBatch() {
     if (!pass_.commands.empty() && pass_.commands.back().kind == DrawCommand::Kind::Geometry) {
         GeometryBatch& last = frame_.geometryBatches[pass_.commands.back().index];
         const bool contiguous = last.firstIndex + last.indexCount == frame_.indices.size();
-        if (contiguous && last.texture == texture_ && last.material == material_ && last.scissor == scissor_ &&
-            last.depthTest == depthTest_) {
+        if (contiguous && last.texture == texture_ && last.material == material_ &&
+            last.scissor == scissor_ && last.depthTest == depthTest_) {
             return last;
         }
     }

@@ -15,9 +15,9 @@ struct NamedShader {
     ShaderKind kind;
 };
 constexpr std::array<NamedShader, 4> kShaders{{{"Lit", ShaderKind::Lit},
-                                                {"Unlit", ShaderKind::Unlit},
-                                                {"DotsPattern", ShaderKind::DotsPattern},
-                                                {"Grayscale", ShaderKind::Grayscale}}};
+                                               {"Unlit", ShaderKind::Unlit},
+                                               {"DotsPattern", ShaderKind::DotsPattern},
+                                               {"Grayscale", ShaderKind::Grayscale}}};
 
 struct MaterialValues {
     std::string shader = "Lit";
@@ -32,8 +32,8 @@ struct MaterialValues {
     Vector2 movingSpeed{0.0f};
     float dotsSize = 0.0f;
 };
-IRONPACT_REFLECT(MaterialValues, shader, color, texture, emission, transparent, renderQueue, doubleSided, dotsColor,
-                 movingSpeed, dotsSize)
+IRONPACT_REFLECT(MaterialValues, shader, color, texture, emission, transparent, renderQueue, doubleSided,
+                 dotsColor, movingSpeed, dotsSize)
 
 std::string_view ShaderName(ShaderKind kind) {
     for (const NamedShader& shader : kShaders) {

@@ -144,8 +144,8 @@ namespace {
 
 const Material* UIMaterialOf(const Graphic& graphic) {
     const Material* material = graphic.sharedMaterial().get();
-    const bool drawsItsOwnWay =
-        material && (material->shader == ShaderKind::DotsPattern || material->shader == ShaderKind::Grayscale);
+    const bool drawsItsOwnWay = material && (material->shader == ShaderKind::DotsPattern ||
+                                             material->shader == ShaderKind::Grayscale);
     return drawsItsOwnWay ? material : nullptr;
 }
 
@@ -183,9 +183,9 @@ std::vector<CanvasRenderPass::Batch> CanvasRenderPass::SortIntoBatches(const std
                 placed = true;
                 break;
             }
-            const bool covered = std::any_of(batch.items.rbegin(), batch.items.rend(), [&](std::size_t other) {
-                return items[other].bounds.Overlaps(item.bounds);
-            });
+            const bool covered =
+                std::any_of(batch.items.rbegin(), batch.items.rend(),
+                            [&](std::size_t other) { return items[other].bounds.Overlaps(item.bounds); });
             if (covered) {
                 break;  // it must stay drawn over that batch
             }
@@ -236,8 +236,8 @@ void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
                 continue;
             }
             const Texture2D* texture = section.texture ? section.texture : Texture2D::White().get();
-            items.push_back(
-                {graphic, g, &section, texture, UIMaterialOf(*graphic), LayerBounds(mesh, section, toLayerPlane)});
+            items.push_back({graphic, g, &section, texture, UIMaterialOf(*graphic),
+                             LayerBounds(mesh, section, toLayerPlane)});
         }
     }
     constexpr std::uint32_t kNotWritten = UINT32_MAX;

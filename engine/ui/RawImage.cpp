@@ -13,7 +13,8 @@ void RawImage::SetTexture(std::shared_ptr<Texture2D> value) {
 }
 
 std::shared_ptr<RenderTexture> RawImage::renderTexture() const {
-    return texture_ && texture_->isRenderTarget() ? std::static_pointer_cast<RenderTexture>(texture_) : nullptr;
+    return texture_ && texture_->isRenderTarget() ? std::static_pointer_cast<RenderTexture>(texture_)
+                                                  : nullptr;
 }
 
 void RawImage::SetRenderTexture(std::shared_ptr<RenderTexture> value) {

@@ -1,8 +1,8 @@
 #include "engine/ui/UIComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/reflect/MathJson.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRecordJson.h"
 #include "engine/render/RenderTextureJson.h"
@@ -45,9 +45,10 @@ IRONPACT_REFLECT_FIELDS(Graphic, Accessor("color", &Graphic::color, &Graphic::Se
                         Accessor("material", &Graphic::sharedMaterial, &Graphic::SetMaterial))
 
 inline auto IronpactFields(TypeTag<RawImage>) {
-    return std::tuple_cat(FieldsOf<Graphic>(),
-                          FieldList(Accessor("texture", &RawImage::renderTexture, &RawImage::SetRenderTexture),
-                                    Accessor("uvRect", &RawImage::uvRect, &RawImage::SetUVRect)));
+    return std::tuple_cat(
+        FieldsOf<Graphic>(),
+        FieldList(Accessor("texture", &RawImage::renderTexture, &RawImage::SetRenderTexture),
+                  Accessor("uvRect", &RawImage::uvRect, &RawImage::SetUVRect)));
 }
 
 inline auto IronpactFields(TypeTag<Image>) {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/Camera.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GroundRing.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
