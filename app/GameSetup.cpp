@@ -18,6 +18,8 @@ namespace {
 
 // The game's scenes in start order: the loading sequence loads the one after the initializer's.
 constexpr const char* kGameScenes[] = {"Init", "Game"};
+// Test scenes written only as data files.
+constexpr const char* kDataTestScenes[] = {"RenderShowcase"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 
@@ -54,6 +56,9 @@ void GameSetup::SetBuildList() {
     }
     for (auto& testScene : TestScenes::List()) {
         scenes.push_back(std::move(testScene));
+    }
+    for (const char* name : kDataTestScenes) {
+        scenes.emplace_back(name, Engine::SceneFile::Builder(*database, name));
     }
     Engine::SceneManager::SetBuildList(std::move(scenes));
 }
