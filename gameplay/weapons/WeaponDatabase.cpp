@@ -58,9 +58,6 @@ void CheckWeapon(const JsonReader& weapon, const WeaponData& data) {
                                 Lumaris::UpgradeTypeName(expected) + " (" +
                                 std::to_string(static_cast<int>(expected)) + ")");
     }
-    if (!IsRarity(static_cast<int>(data.GetRarity()))) {
-        RecordCheck::FailAt(weapon, "rarity", "expected a rarity from 0 to 7");
-    }
 }
 
 }  // namespace
@@ -86,12 +83,6 @@ void JsonTraits<WeaponDatabase>::Read(const JsonReader& reader, WeaponDatabase& 
         CheckWeapon(weapon, database.weapons[i]);
         if (!types.insert(database.weapons[i].Type()).second) {
             RecordCheck::FailAt(weapon, "type", "another weapon of the database has this type");
-        }
-    }
-    for (std::size_t i = 0; i < database.raritySettings.size(); ++i) {
-        if (!IsRarity(static_cast<int>(database.raritySettings[i].GetRarity()))) {
-            RecordCheck::FailAt(reader.Member("raritySettings", *reader.Find("raritySettings")).Element(i),
-                                "rarity", "expected a rarity from 0 to 7");
         }
     }
 }
