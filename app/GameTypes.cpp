@@ -17,6 +17,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "services/monetization/MonetizationTypes.h"
 
 namespace Lumaris::Ironpact {
 
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     LevelSystem::RegisterLevelTypes();
     LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
+    RegisterMonetizationTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 
