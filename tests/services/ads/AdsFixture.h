@@ -24,6 +24,7 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "services/ads/AdDummyController.h"
+#include "services/ads/AdMobHandler.h"
 #include "services/ads/AdsManager.h"
 #include "services/monetization/Monetization.h"
 #include "services/monetization/MonetizationSettings.h"
@@ -43,7 +44,8 @@ protected:
         Engine::PersistentData::SetPath(folder.Path().string());
         Serializer::Init();
         SaveController::Init(0.0f, false, 0.0f);
-        Engine::SceneManager::SetBuildList({{"Init", [](Engine::Scene&) {}}, {"Game", [](Engine::Scene&) {}}});
+        Engine::SceneManager::SetBuildList(
+            {{"Init", [](Engine::Scene&) {}}, {"Game", [](Engine::Scene&) {}}});
         Engine::SceneManager::LoadScene(0);
         Engine::SceneManager::ProcessLoads();
         Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(300, 30, 30);

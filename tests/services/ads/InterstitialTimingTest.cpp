@@ -27,7 +27,9 @@ public:
 void Nothing(MonetizationSettings&) {}
 void NoStart() {}
 void NoWait(AdsFixture&) {}
-void FirstLaunchDone() { Engine::PlayerPrefs::SetInt(AdsManager::FIRST_LAUNCH_PREFS, 1); }
+void FirstLaunchDone() {
+    Engine::PlayerPrefs::SetInt(AdsManager::FIRST_LAUNCH_PREFS, 1);
+}
 // Waits until `time` seconds after the case started.
 void WaitUntil(AdsFixture& test, double time) {
     auto& timing = static_cast<InterstitialTimingTest&>(test);
@@ -35,13 +37,13 @@ void WaitUntil(AdsFixture& test, double time) {
 }
 
 const TimingCase kCases[] = {
-    {"first launch: shown after the first-launch delay", Nothing, NoStart, [](auto& t) { WaitUntil(t, 11); }, false,
-     true},
+    {"first launch: shown after the first-launch delay", Nothing, NoStart, [](auto& t) { WaitUntil(t, 11); },
+     false, true},
     {"first launch: refused before it", Nothing, NoStart, NoWait, false, false},
     {"later launch: the start delay applies, not the first-launch one", Nothing, FirstLaunchDone,
      [](auto& t) { WaitUntil(t, 11); }, false, false},
-    {"later launch: shown after the start delay", Nothing, FirstLaunchDone, [](auto& t) { WaitUntil(t, 21); }, false,
-     true},
+    {"later launch: shown after the start delay", Nothing, FirstLaunchDone, [](auto& t) { WaitUntil(t, 21); },
+     false, true},
     {"gap after a displayed and closed interstitial", Nothing, NoStart,
      [](auto& t) {
          WaitUntil(t, 11);
@@ -68,9 +70,10 @@ const TimingCase kCases[] = {
      false, false},
     {"forced ads off: refused even ignoring the conditions", Nothing, NoStart,
      [](auto&) { AdsManager::DisableForcedAd(); }, true, false},
-    {"provider without a handler is not active", [](auto& s) { s.adsSettings.interstitialType = AdProvider::LevelPlay; },
-     NoStart, NoWait, true, false},
-    {"monetization off: the guard refuses", [](auto& s) { s.isModuleActive = false; }, NoStart, NoWait, true, false},
+    {"provider without a handler is not active",
+     [](auto& s) { s.adsSettings.interstitialType = AdProvider::LevelPlay; }, NoStart, NoWait, true, false},
+    {"monetization off: the guard refuses", [](auto& s) { s.isModuleActive = false; }, NoStart, NoWait, true,
+     false},
     {"provider not initialised", [](auto& s) { s.adsSettings.interstitialType = AdProvider::AdMob; }, NoStart,
      NoWait, true, false},
     {"nothing loaded", [](auto& s) { s.adsSettings.loadAdsOnStart = false; }, NoStart, NoWait, true, false},
@@ -103,7 +106,8 @@ TEST_F(InterstitialTimingTest, EachRuleDecidesWhetherTheAdShows) {
         c.beforeRequest(*this);
 
         int shows = 0;
-        AdsManager::AdDisplayed.Add([&shows](AdProvider, AdType type) { shows += type == AdType::Interstitial; });
+        AdsManager::AdDisplayed.Add(
+            [&shows](AdProvider, AdType type) { shows += type == AdType::Interstitial; });
         Answer answer;
         const std::int64_t requestFrame = Engine::Time::frameCount;
         AdsManager::ShowInterstitial(answer.Callback(), c.ignoreConditions);
