@@ -60,9 +60,9 @@ const ConsentCase kConsentCases[] = {
      "[AdsManager]: Consent was not given, ads stay off for this run."},
 };
 
-using StartupTest = AdsFixture;
+using AdsStartupTest = AdsFixture;
 
-TEST_F(StartupTest, TheConsentTaskDecidesWhetherTheProvidersStart) {
+TEST_F(AdsStartupTest, TheConsentTaskDecidesWhetherTheProvidersStart) {
     for (const ConsentCase& c : kConsentCases) {
         SCOPED_TRACE(c.name);
         AdsManager::UnloadStatic();
@@ -93,7 +93,7 @@ TEST_F(StartupTest, TheConsentTaskDecidesWhetherTheProvidersStart) {
     }
 }
 
-TEST_F(StartupTest, DebugModeSendsTheGeographyAndTheTestDevices) {
+TEST_F(AdsStartupTest, DebugModeSendsTheGeographyAndTheTestDevices) {
     settings.adsSettings.isUMPEnabled = true;
     settings.adsSettings.umpDebugMode = true;
     settings.adsSettings.umpDebugGeography = DebugGeography::EEA;
@@ -108,7 +108,7 @@ TEST_F(StartupTest, DebugModeSendsTheGeographyAndTheTestDevices) {
     EXPECT_EQ(parameters.testDeviceHashedIds, std::vector<std::string>{"device-a"});
 }
 
-TEST_F(StartupTest, LevelPlayHasNoProviderSoFirstAdsNeverLoad) {
+TEST_F(AdsStartupTest, LevelPlayHasNoProviderSoFirstAdsNeverLoad) {
     settings.verboseLogging = true;
     settings.adsSettings.bannerType = AdProvider::LevelPlay;
     StartAndLoad();
@@ -118,7 +118,7 @@ TEST_F(StartupTest, LevelPlayHasNoProviderSoFirstAdsNeverLoad) {
     EXPECT_FALSE(AdsManager::IsRewardBasedVideoLoaded());
 }
 
-TEST_F(StartupTest, AnInitialisationThatNeverAnswersLeavesTheNextProvidersWaiting) {
+TEST_F(AdsStartupTest, AnInitialisationThatNeverAnswersLeavesTheNextProvidersWaiting) {
     settings.adsSettings.interstitialType = AdProvider::AdMob;
     mobileAds->initializeAnswers = false;
     StartAndLoad();
@@ -128,7 +128,7 @@ TEST_F(StartupTest, AnInitialisationThatNeverAnswersLeavesTheNextProvidersWaitin
     EXPECT_FALSE(AdsManager::IsFirstAdLoaded());
 }
 
-TEST_F(StartupTest, UnloadingWithConsentAnswersPendingDropsThem) {
+TEST_F(AdsStartupTest, UnloadingWithConsentAnswersPendingDropsThem) {
     settings.adsSettings.isUMPEnabled = true;
     consent->canRequestAdsAfterForm = true;
     Start();
@@ -140,7 +140,7 @@ TEST_F(StartupTest, UnloadingWithConsentAnswersPendingDropsThem) {
     EXPECT_FALSE(world.Log().Contains("is trying to initialize!"));
 }
 
-TEST_F(StartupTest, VerboseOffLogsOnlyTheUnconditionalLines) {
+TEST_F(AdsStartupTest, VerboseOffLogsOnlyTheUnconditionalLines) {
     settings.verboseLogging = false;
     settings.adsSettings.bannerType = AdProvider::LevelPlay;
     StartAndLoad();
@@ -159,7 +159,7 @@ TEST_F(StartupTest, VerboseOffLogsOnlyTheUnconditionalLines) {
 }
 
 // The retry rule of the network's interstitial and rewarded loads, on unscaled time.
-TEST_F(StartupTest, FailedLoadsRetryAfter4_8_16_32SecondsThenGiveUp) {
+TEST_F(AdsStartupTest, FailedLoadsRetryAfter4_8_16_32SecondsThenGiveUp) {
     settings.adsSettings.interstitialType = AdProvider::AdMob;
     mobileAds->ScriptLoads(Engine::AdFormat::Interstitial, {"e1", "e2", "e3", "e4", "e5"});
     Start();
@@ -187,7 +187,7 @@ TEST_F(StartupTest, FailedLoadsRetryAfter4_8_16_32SecondsThenGiveUp) {
     EXPECT_TRUE(world.Log().Contains("[AdsManager]: Interstitial failed after 5 retries."));
 }
 
-TEST_F(StartupTest, ASuccessfulLoadResetsTheRetryCounter) {
+TEST_F(AdsStartupTest, ASuccessfulLoadResetsTheRetryCounter) {
     settings.adsSettings.interstitialType = AdProvider::AdMob;
     mobileAds->ScriptLoads(Engine::AdFormat::Interstitial, {"e1", ""});
     StartAndLoad();
