@@ -14,6 +14,18 @@ void Verbose(const std::string& message) {
     }
 }
 
+// Placements are ids, which stay out of the log: messages name the kind of ad instead.
+std::string KindOf(const std::string& placement) {
+    if (placement == LegacyVideoAdsHandler::placementBannerID) {
+        return "banner";
+    }
+    if (placement == LegacyVideoAdsHandler::placementInterstitialID) {
+        return "interstitial";
+    }
+    return placement == LegacyVideoAdsHandler::placementRewardedVideoID ? "rewarded video"
+                                                                        : "other placement";
+}
+
 }  // namespace
 
 void LegacyVideoAdsHandler::InitProviderAsync(std::function<void(bool)> done) {
@@ -83,7 +95,7 @@ Engine::LegacyVideoAdsListener LegacyVideoAdsHandler::MakeListener() {
             } else if (placement == placementRewardedVideoID) {
                 self.rewardVideoIsLoaded = false;
             }
-            Verbose("[AdsManager]: LegacyVideoAds failed to load " + placement + ": " + error);
+            Verbose("[AdsManager]: LegacyVideoAds failed to load the " + KindOf(placement) + ": " + error);
         });
     listener.showStarted = with(
         [](LegacyVideoAdsHandler& self, const std::string& placement) { self.OnShowStarted(placement); });
@@ -94,7 +106,7 @@ Engine::LegacyVideoAdsListener LegacyVideoAdsHandler::MakeListener() {
     listener.showFailed = with([](LegacyVideoAdsHandler& self, const std::string& placement,
                                   const std::string& error, bool notReady) {
         self.showInProgress = false;
-        Verbose("[AdsManager]: LegacyVideoAds failed to show " + placement + ": " + error);
+        Verbose("[AdsManager]: LegacyVideoAds failed to show the " + KindOf(placement) + ": " + error);
         if (notReady && placement == placementInterstitialID) {
             AdsManager::RequestInterstitial();
         } else if (notReady && placement == placementRewardedVideoID) {
@@ -142,7 +154,7 @@ void LegacyVideoAdsHandler::OnShowStarted(const std::string& placement) {
     } else if (placement == placementRewardedVideoID) {
         AdsManager::OnProviderAdLoaded(providerType, AdType::RewardedVideo);
     }
-    Verbose("[AdsManager]: LegacyVideoAds show started: " + placement);
+    Verbose("[AdsManager]: LegacyVideoAds started the " + KindOf(placement));
 }
 
 void LegacyVideoAdsHandler::OnShowFinished(const std::string& placement, bool completed,
