@@ -184,7 +184,7 @@ void LegacyVideoAdsHandler::OnShowFinished(const std::string& placement, bool co
             AdsManager::RequestRewardBasedVideo();
         }
     }
-    Verbose("[AdsManager]: LegacyVideoAds show finished: " + placement + " " +
+    Verbose("[AdsManager]: LegacyVideoAds finished the " + KindOf(placement) + ": " +
             (completed ? "True" : "False"));
 }
 
