@@ -38,8 +38,8 @@ private:
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
-                return;
+            if (stopping_) {
+                return;  // the process is ending: answers still queued would reach torn-down services
             }
             std::function<void()> work = std::move(queue_.front());
             queue_.pop_front();

@@ -5,7 +5,8 @@
 namespace Engine {
 
 // The thread outside services answer on, as their real counterparts do from their own threads. One
-// thread runs the posted work in order; it is joined when the process ends, so no answer outlives it.
+// thread runs the posted work in order. At exit it finishes the answer it is running and drops the rest,
+// then is joined, so no answer outlives the process's services.
 class SdkWorker {
 public:
     static void Post(std::function<void()> work);
