@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/ads/AdsSettings.h"
 #include "services/monetization/MonetizationSettings.h"
 
 namespace Lumaris {
@@ -19,7 +18,6 @@ public:
     static void SetVerboseLogging(bool value) { verboseLogging = value; }
     static const MonetizationSettings* Settings() { return settings; }
     static void SetSettings(const MonetizationSettings* value) { settings = value; }
-    static const AdsSettings* AdsSettings_() { return settings ? &settings->adsSettings : nullptr; }
 
     static void UnloadStatic();
 
