@@ -46,7 +46,7 @@ std::deque<std::shared_ptr<LoadingTask>> AdsManager::loadingTasks;
 std::mutex AdsManager::queueMutex;
 std::deque<AdsManager::QueuedEvent> AdsManager::mainThreadEvents;
 std::atomic<std::uint64_t> AdsManager::session{1};
-std::atomic<std::int64_t> AdsManager::drainCount{0};
+std::atomic<std::int64_t> AdsManager::lastDrainFrame{-1};
 SimpleCallback AdsManager::ForcedAdDisabled;
 AdsManager::AdsModuleCallback AdsManager::AdProviderInitialized;
 AdsManager::AdsEventsCallback AdsManager::AdLoaded;
@@ -269,14 +269,14 @@ void AdsManager::CallEventInMainThread(std::uint64_t requestSession, std::functi
     if (requestSession != session) {
         return;
     }
-    mainThreadEvents.push_back({std::move(callback), inDrain ? -1 : drainCount.load()});
+    // Tagged from the last drain, not the frame counter, which only the main thread may read.
+    mainThreadEvents.push_back({std::move(callback), inDrain ? -1 : lastDrainFrame.load() + 1});
 }
 
-bool AdsManager::TakeRunnableEvent(std::function<void()>& callback) {
+bool AdsManager::TakeRunnableEvent(std::int64_t frame, std::function<void()>& callback) {
     std::lock_guard lock(queueMutex);
-    const std::int64_t current = drainCount.load();
     const auto runnable = std::find_if(mainThreadEvents.begin(), mainThreadEvents.end(),
-                                       [current](const QueuedEvent& event) { return event.drain < current; });
+                                       [frame](const QueuedEvent& event) { return event.notBefore < frame; });
     if (runnable == mainThreadEvents.end()) {
         return false;
     }
@@ -285,11 +285,24 @@ bool AdsManager::TakeRunnableEvent(std::function<void()>& callback) {
     return true;
 }
 
+// The frame counter started again (a new engine run in the same process): entries tagged with the old
+// count would otherwise wait for frames that come much later.
+void AdsManager::RestartFrameTags() {
+    std::lock_guard lock(queueMutex);
+    for (QueuedEvent& event : mainThreadEvents) {
+        event.notBefore = -1;
+    }
+}
+
 void AdsManager::Update() {
-    ++drainCount;
+    const std::int64_t frame = Engine::Time::frameCount;
+    if (frame < lastDrainFrame) {
+        RestartFrameTags();
+    }
+    lastDrainFrame = frame;
     inDrain = true;
     std::function<void()> callback;
-    while (TakeRunnableEvent(callback)) {
+    while (TakeRunnableEvent(frame, callback)) {
         callback();  // outside the lock: it may queue another entry
     }
     inDrain = false;
@@ -624,6 +637,7 @@ void AdsManager::UnloadStatic() {
         std::lock_guard lock(queueMutex);
         ++session;  // answers still on their way belong to the run that ends here
         mainThreadEvents.clear();
+        lastDrainFrame = -1;
     }
     if (firstAdsRoutineStarted) {
         Tween::StopCustomRoutine(loadingRoutine);

@@ -41,8 +41,9 @@ public:
     static void Init(const MonetizationSettings* monetizationSettings);
     static void Update();
 
-    // Any thread. Entries queued on the main thread outside the drain run in the next frame's drain;
-    // entries queued by a running entry run in the same drain.
+    // Any thread. An entry queued outside the drain runs in the drain of a later frame than the one it was
+    // queued in (two steps later when queued between frames, as a next-frame call does); an entry queued by
+    // a running entry runs in the same drain.
     static void CallEventInMainThread(std::function<void()> callback);
     // The same, but dropped when the manager was unloaded since `session` was taken: an answer to a
     // request of an earlier run never reaches the current one.
@@ -113,7 +114,7 @@ public:
 private:
     struct QueuedEvent {
         std::function<void()> callback;
-        std::int64_t drain;  // the drain it was queued before; -1: may run in the current one
+        std::int64_t notBefore;  // the first frame after which it may run; -1: in the running drain
     };
 
     static bool PassesGuard();
@@ -123,7 +124,8 @@ private:
     static void InitializeNext(std::size_t index, bool loadAds, std::uint64_t startedSession);
     static Engine::Routine FirstAdsRoutine();
     static void ShowAfterLoadingPanel(std::function<void()> show);
-    static bool TakeRunnableEvent(std::function<void()>& callback);
+    static void RestartFrameTags();
+    static bool TakeRunnableEvent(std::int64_t frame, std::function<void()>& callback);
     static double Now();
     static void AddExecutor();
     static void QueueRefusal(const AdvertisementCallback& callback);
@@ -149,7 +151,7 @@ private:
     static std::mutex queueMutex;
     static std::deque<QueuedEvent> mainThreadEvents;
     static std::atomic<std::uint64_t> session;
-    static std::atomic<std::int64_t> drainCount;
+    static std::atomic<std::int64_t> lastDrainFrame;
 };
 
 }  // namespace Lumaris

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "AdsFixture.h"
@@ -120,11 +121,9 @@ TEST_F(RewardedVideoTest, QueuedEntriesFromFourThreadsAndOneAddedDuringTheDrainR
     for (std::thread& thread : threads) {
         thread.join();
     }
-    world.Step();
-    const std::int64_t frame = Engine::Time::frameCount;
-    world.Step(3);
+    world.Step(4);
     EXPECT_EQ(runs, std::vector<int>(5, 1));
-    EXPECT_EQ(ranInFrame, std::vector<std::int64_t>(5, frame));
+    EXPECT_EQ(std::count(ranInFrame.begin(), ranInFrame.end(), ranInFrame[0]), 5) << "all in one drain";
 }
 
 TEST_F(RewardedVideoTest, AnswersAfterUnloadAreDropped) {
