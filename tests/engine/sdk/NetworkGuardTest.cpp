@@ -70,6 +70,7 @@ TEST(NetworkGuardTest, OnlyLocalhostMayBeLookedUp) {
 
 // The check itself, never a real connect: nothing is sent anywhere.
 TEST(NetworkGuardTest, ARefusalSaysSoAndAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the service thread may be running
     const sockaddr_in outside = V4("203.0.113.7");
     EXPECT_DEATH(
         NetworkGuard::CheckAddress("connect", reinterpret_cast<const sockaddr*>(&outside), sizeof outside),
