@@ -9,6 +9,8 @@
 #include "services/monetization/MonetizationSettings.h"
 #include "services/platform/InAppUpdateManager.h"
 #include "services/platform/OneSignalSetup.h"
+#include "services/rewards/AdsRewardsHolder.h"
+#include "services/rewards/RewardedVideoButton.h"
 
 namespace Lumaris {
 
@@ -19,6 +21,8 @@ void RegisterMonetizationTypes() {
     Engine::ComponentRegistry::Register<FirebaseCrashlytics>("FirebaseCrashlytics");
     Engine::ComponentRegistry::Register<OneSignalSetup>("OneSignalSetup");
     Engine::ComponentRegistry::Register<InAppUpdateManager>("InAppUpdateManager");
+    Engine::ComponentRegistry::Register<AdsRewardsHolder>("AdsRewardsHolder");
+    Engine::ComponentRegistry::Register<RewardedVideoButton>("RewardedVideoButton");
 }
 
 }  // namespace Lumaris

@@ -2,7 +2,8 @@
 
 namespace Lumaris {
 
-// Registers the monetization records, the monetization start-up module and the service components.
+// Registers the monetization records, the monetization start-up module, the service components and the
+// reward components that templates place.
 void RegisterMonetizationTypes();
 
 }  // namespace Lumaris

@@ -5,6 +5,7 @@
 #include "core/callbacks/SimpleCallbacks.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteJson.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
