@@ -22,6 +22,7 @@
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
+#include "services/monetization/MonetizationTypes.h"
 
 namespace Lumaris::Ironpact {
 
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
     RegisterWeaponsTypes();
     RegisterCharactersTypes();
     RegisterBalanceTypes();
+    RegisterMonetizationTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 

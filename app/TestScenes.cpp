@@ -6,6 +6,7 @@
 #include "presentation/particles/testscene/EffectsTestScene.h"
 #include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/ui/testscene/UISampleScene.h"
+#include "services/testpage/AdsTestScene.h"
 
 namespace Lumaris::Ironpact {
 
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
         {"WeaponCards", WeaponCardsScene::Build},
+        {"AdsTest", AdsTestScene::Build},
     };
 }
 

@@ -57,6 +57,10 @@ RunResult RunGame(const std::vector<std::string>& arguments, int timeoutSeconds)
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         }
         setenv("ALSOFT_DRIVERS", "null", 1);
+        // The guard is loaded before the sanitizer runtime, which must be told that this is intended.
+        setenv("LD_PRELOAD", IRONPACT_NETWORK_GUARD, 1);
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
         std::vector<std::string> all{GamePath()};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
