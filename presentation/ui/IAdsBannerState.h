@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/reflect/EnumValues.h"
+
 namespace Lumaris {
 
 enum class BannerPosition { Bottom = 0, Top = 1 };
+IRONPACT_ENUM(BannerPosition, Bottom, Top)
 
 // What the UI needs to know about banner adverts, filled in by the ads manager at start-up. Until then
 // (and in builds without ads) no banner space is reserved.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 #include "services/ads/AdsEnums.h"
 
@@ -36,6 +37,7 @@ struct AdMobContainer {
     BannerPlacementType bannerType = BannerPlacementType::Banner;
     BannerPosition bannerPosition = BannerPosition::Bottom;
 };
+IRONPACT_ENUM(AdMobContainer::BannerPlacementType, Banner, MediumRectangle, IABBanner, Leaderboard)
 
 IRONPACT_REFLECT(AdMobContainer, androidAppId, iosAppId, androidBannerID, iOSBannerID, androidInterstitialID,
                  iOSInterstitialID, androidRewardedVideoID, iOSRewardedVideoID, useAppOpenAd,

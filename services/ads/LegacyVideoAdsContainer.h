@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Lumaris {
@@ -35,6 +36,8 @@ struct LegacyVideoAdsContainer {
                bannerPosition == BannerPlacement::TOP_RIGHT;
     }
 };
+IRONPACT_ENUM(LegacyVideoAdsContainer::BannerPlacement, TOP_LEFT, TOP_CENTER, TOP_RIGHT, BOTTOM_LEFT,
+              BOTTOM_CENTER, BOTTOM_RIGHT, CENTER)
 
 IRONPACT_REFLECT(LegacyVideoAdsContainer, androidAppID, iOSAppID, androidBannerID, iOSBannerID,
                  androidInterstitialID, iOSInterstitialID, androidRewardedVideoID, iOSRewardedVideoID,

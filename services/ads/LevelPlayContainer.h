@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 #include "services/ads/AdsEnums.h"
 
@@ -29,6 +30,7 @@ struct LevelPlayContainer {
     BannerPosition bannerPosition = BannerPosition::Bottom;
     BannerPlacementType bannerType = BannerPlacementType::Banner;
 };
+IRONPACT_ENUM(LevelPlayContainer::BannerPlacementType, Banner, Large, Rectangle, Leaderboard)
 
 IRONPACT_REFLECT(LevelPlayContainer, androidAppKey, iOSAppKey, androidBannerID, iOSBannerID,
                  androidInterstitialID, iOSInterstitialID, bannerPosition, bannerType)
