@@ -82,7 +82,8 @@ private:
 
     void LoadFile(const std::filesystem::path& relative, Staging& staging);
     void ReadRecord(const JsonReader& reader, Staging& staging);
-    void CheckReferences(const std::vector<PendingRecordCheck>& checks, const Staging& staging) const;
+    // Takes the records from this position on out again (a failed load).
+    void RemoveFrom(std::size_t firstRemoved);
     void* Lookup(const std::string& id, std::type_index type, bool required) const;
     const Record* FindRecord(const std::string& id) const;
 
