@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/app/CommandLine.h"
 
 namespace Lumaris::Ironpact {
@@ -10,6 +12,9 @@ class GameSetup {
 public:
     // False, with the reason on stderr, when the data is bad or the asked-for scene does not exist.
     static bool Run(const Engine::AppOptions& options);
+    // Reads the physics layer table the game's data and code rely on; false, with the reason on stderr,
+    // when the file is missing or bad (found at start-up, not at the first use of a layer).
+    static bool LoadProjectLayers(const std::filesystem::path& file);
 
 private:
     // The records, templates and scene files; false, with the reason on stderr, when any is bad.
