@@ -166,6 +166,19 @@ TEST_F(TemplateTest, NestedTemplatesBuildTheirTreesWithReferencesWithinEachInsta
         << "an override changes the instance, not the nested template's data";
 }
 
+TEST_F(TemplateTest, OverridesOfAnOuterTemplateApplyAfterThoseOfTheTemplatesItIncludes) {
+    Engine::GameObject* root = Engine::Instantiate(database.Get<Engine::ObjectTemplate>("console"));
+    Engine::Transform* board = root->transform()->Find("Board");
+    ASSERT_NE(board, nullptr);
+    auto* right = board->Find("Right")->gameObject()->GetComponent<Turret>();
+    auto* left = board->Find("Left")->gameObject()->GetComponent<Turret>();
+    EXPECT_EQ(right->spinnerSpeedAtAwake, 12.0f) << "the console's value wins over the dashboard's 8";
+    EXPECT_EQ(right->range, 9.0f) << "the dashboard's override stays where the console sets nothing";
+    EXPECT_EQ(right->muzzle.Get(), board->Find("Left")) << "the dashboard's paths start at its instance";
+    EXPECT_EQ(left->range, 6.0f);
+    EXPECT_EQ(left->spinnerSpeedAtAwake, 4.0f);
+}
+
 TEST_F(TemplateTest, SceneRootsCanBeTemplateInstances) {
     Engine::SceneManager::SetBuildList({{"Hangar", Engine::SceneFile::Builder(database, "Hangar")}});
     Engine::SceneManager::LoadScene("Hangar");
