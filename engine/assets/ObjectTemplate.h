@@ -20,8 +20,9 @@ class Transform;
 // reported at load with file and JSON path.
 class ObjectTemplate {
 public:
-    const std::string& id() const { return id_; }
     const std::string& name() const { return root_.name; }
+    // Its record id, by which data refers to it.
+    const std::string& id() const { return id_; }
     const TemplateObject& root() const { return root_; }
     const std::string& source() const { return source_; }
     // The database that loaded the template (its record references resolve there).

@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateBuilder.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/assets/AssetDatabase.h"
@@ -63,7 +64,7 @@ void TemplateBuilder::AddSubtree(const TemplateObject& node, GameObject& object,
     transform.SetLocalScale(node.transform.scale);
     for (const TemplateComponent& component : node.components) {
         reads_.push_back(PendingRead{component.type, object.AddComponent(component.type->create()),
-                                     &component.values, component.path, scope});
+                                     &component.values, component.path, scope, false});
     }
     for (const TemplateObject& childNode : node.children) {
         GameObject* child = object.scene()->CreateGameObject(childNode.name);
@@ -142,7 +143,7 @@ void TemplateBuilder::AddOverrides(const TemplateObject& node, GameObject& insta
             if (const JsonValue* typeMember = valuesReader.Find("type")) {
                 valuesReader.Member("type", *typeMember).Fail("unknown field");
             }
-            reads_.push_back(PendingRead{type, component, &values, valuesReader.Path(), scope});
+            reads_.push_back(PendingRead{type, component, &values, valuesReader.Path(), scope, true});
         }
     }
 }
@@ -160,11 +161,52 @@ void TemplateBuilder::ReadValues(TemplateBuildContext::Paths paths) {
     for (const PendingRead& read : reads_) {
         read.type->read(JsonReader(*read.values, contexts[read.scope], read.path), *read.component);
     }
+    // Once every value is in, so that a reference may point to a component read later.
+    for (const PendingRead& read : reads_) {
+        if (read.isOverride) {
+            continue;
+        }
+        if (const std::string missing = read.component->MissingReference(); !missing.empty()) {
+            JsonReader(*read.values, contexts[read.scope], read.path).Fail(missing);
+        }
+    }
 }
 
 void TemplateBuilder::Activate() {
+    WakeEarlyComponents();
     for (std::size_t index = 0; index < roots_.size(); ++index) {
         roots_[index]->SetActive(rootNodes_[index]->active);
+    }
+}
+
+bool TemplateBuilder::WillBeActive(const GameObject& object) const {
+    for (const Transform* node = object.transform(); node; node = node->parent()) {
+        for (std::size_t index = 0; index < roots_.size(); ++index) {
+            if (roots_[index] == node->gameObject()) {
+                const Transform* above = node->parent();
+                return rootNodes_[index]->active && (!above || above->gameObject()->activeInHierarchy());
+            }
+        }
+        if (!node->gameObject()->activeSelf()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void TemplateBuilder::WakeEarlyComponents() {
+    std::vector<Component*> early;
+    for (const PendingRead& read : reads_) {
+        Component* component = read.component;
+        if (!read.isOverride && component->ExecutionOrder() < 0 && WillBeActive(*component->gameObject())) {
+            early.push_back(component);
+        }
+    }
+    std::stable_sort(early.begin(), early.end(), [](const Component* a, const Component* b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    for (Component* component : early) {
+        component->RunAwakeOnce();
     }
 }
 

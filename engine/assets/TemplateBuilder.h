@@ -29,9 +29,11 @@ public:
 
     // Creates a root (inactive until Activate) and its subtree. Throws JsonError for a bad nested template.
     GameObject* AddRoot(const TemplateObject& node, Scene& scene, const std::string& name);
-    // Reads every component's values; a JsonError names the source and the value's JSON path.
+    // Reads every component's values, then checks that each has what it needs; a JsonError names the
+    // source and the value's JSON path.
     void ReadValues(TemplateBuildContext::Paths paths);
-    // Sets each root's active flag from its template (Awake and OnEnable run for active ones).
+    // Sets each root's active flag from its template (Awake and OnEnable run for active ones); components
+    // of a negative execution order wake first.
     void Activate();
     // Destroys everything built so far (after a failed read).
     void DestroyAll();
@@ -50,6 +52,7 @@ private:
         const JsonValue* values;
         std::string path;
         std::size_t scope;
+        bool isOverride;  // else the component's own values, read first
     };
     // A template being expanded, outermost first, for the cycle check.
     struct Including {
@@ -63,6 +66,9 @@ private:
     const ObjectTemplate& IncludedTemplate(const TemplateObject& node, std::size_t scope) const;
     void AddOverrides(const TemplateObject& node, GameObject& instanceRoot, const ObjectTemplate& nested,
                       std::size_t scope);
+    // Whether the object is active in the hierarchy once the roots get their template's flags.
+    bool WillBeActive(const GameObject& object) const;
+    void WakeEarlyComponents();
 
     std::string source_;
     AssetDatabase& database_;
