@@ -26,6 +26,13 @@
 
 namespace Engine {
 
+IRONPACT_ENUM(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+IRONPACT_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+IRONPACT_ENUM(GridLayoutGroup::Axis, Horizontal, Vertical)
+IRONPACT_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
+IRONPACT_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
+IRONPACT_ENUM(ScrollRect::MovementType, Unrestricted, Elastic, Clamped)
+
 IRONPACT_REFLECT(Canvas, renderMode, worldCamera, planeDistance, sortingOrder, overrideSorting, scaleFactor)
 IRONPACT_REFLECT(CanvasScaler, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode,
                  matchWidthOrHeight)
