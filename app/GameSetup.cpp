@@ -10,6 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ProjectLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
 
@@ -27,7 +28,18 @@ std::unique_ptr<Engine::AssetDatabase> database;
 
 bool GameSetup::Run(const Engine::AppOptions& options) {
     RegisterGameTypes();
-    return LoadData() && LoadFirstScene(options.scene);
+    return LoadProjectLayers(Engine::ProjectLayers::ProjectFile()) && LoadData() &&
+           LoadFirstScene(options.scene);
+}
+
+bool GameSetup::LoadProjectLayers(const std::filesystem::path& file) {
+    try {
+        Engine::ProjectLayers::Load(file);
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ironpact: the layer file is broken: %s\n", error.what());
+        return false;
+    }
 }
 
 void GameSetup::Shutdown() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/app/CommandLine.h"
 
 namespace Lumaris::Ironpact {
@@ -12,6 +14,9 @@ public:
     static bool Run(const Engine::AppOptions& options);
     // After the last frame: the last save reaches the disk while everything it uses is still there.
     static void Shutdown();
+    // Reads the physics layer table the game's data and code rely on; false, with the reason on stderr,
+    // when the file is missing or bad (found at start-up, not at the first use of a layer).
+    static bool LoadProjectLayers(const std::filesystem::path& file);
 
 private:
     // The records, templates and scene files; false, with the reason on stderr, when any is bad.

@@ -90,17 +90,33 @@ void AssetDatabase::Load(const std::vector<std::string>& paths) {
             LoadFile(path, staging);
         }
     }
-    for (Record& record : staging.records) {
-        if (record.type->validate) {
-            AssetReadContext context(record.source, *this, &staging.checks);
-            record.type->validate(record.object.get(), context);
-        }
-    }
-    CheckReferences(staging.checks, staging);
+    // Checks that build templates must see every record of this load (a template nesting another of
+    // the same load), so the records are indexed first and taken out again if a check fails.
+    const std::size_t firstNew = records_.size();
     for (Record& record : staging.records) {
         index_.emplace(record.id, records_.size());
         records_.push_back(std::move(record));
     }
+    try {
+        for (std::size_t index = firstNew; index < records_.size(); ++index) {
+            const Record& record = records_[index];
+            if (record.type->validate) {
+                AssetReadContext context(record.source, *this, &staging.checks);
+                record.type->validate(record.object.get(), context);
+            }
+        }
+        CheckReferences(staging.checks);
+    } catch (...) {
+        RemoveFrom(firstNew);
+        throw;
+    }
+}
+
+void AssetDatabase::RemoveFrom(std::size_t firstRemoved) {
+    for (std::size_t index = firstRemoved; index < records_.size(); ++index) {
+        index_.erase(records_[index].id);
+    }
+    records_.resize(firstRemoved);
 }
 
 void AssetDatabase::LoadFile(const std::filesystem::path& relative, Staging& staging) {
@@ -153,13 +169,9 @@ void AssetDatabase::ReadRecord(const JsonReader& reader, Staging& staging) {
     staging.records.push_back(std::move(record));
 }
 
-void AssetDatabase::CheckReferences(const std::vector<PendingRecordCheck>& checks,
-                                    const Staging& staging) const {
+void AssetDatabase::CheckReferences(const std::vector<PendingRecordCheck>& checks) const {
     for (const PendingRecordCheck& check : checks) {
         const Record* target = FindRecord(check.id);
-        if (const auto staged = staging.index.find(check.id); staged != staging.index.end()) {
-            target = &staging.records[staged->second];
-        }
         if (!target) {
             throw JsonError(check.source, check.path, "no record with id \"" + check.id + "\"");
         }
@@ -169,10 +181,6 @@ void AssetDatabase::CheckReferences(const std::vector<PendingRecordCheck>& check
                                 RecordTypes::NameOf(check.expected));
         }
     }
-}
-
-void AssetDatabase::CheckReferences(const std::vector<PendingRecordCheck>& checks) const {
-    CheckReferences(checks, Staging{});
 }
 
 const AssetDatabase::Record* AssetDatabase::FindRecord(const std::string& id) const {

@@ -28,8 +28,9 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     // Loads every .json file in these files or folders (relative to the root; folders recursively, in
-    // name order), then checks every record reference against all records loaded so far. All or nothing:
-    // on a JsonError nothing of this load is kept.
+    // name order), then checks every record reference against all records loaded so far (a template is
+    // checked with every record of this load in view, so templates may nest each other in any file
+    // order). All or nothing: on a JsonError nothing of this load is kept.
     void Load(const std::vector<std::string>& paths);
     // Loads the records/ and templates/ folders (those that exist).
     void LoadAll();
@@ -82,7 +83,8 @@ private:
 
     void LoadFile(const std::filesystem::path& relative, Staging& staging);
     void ReadRecord(const JsonReader& reader, Staging& staging);
-    void CheckReferences(const std::vector<PendingRecordCheck>& checks, const Staging& staging) const;
+    // Takes the records from this position on out again (a failed load).
+    void RemoveFrom(std::size_t firstRemoved);
     void* Lookup(const std::string& id, std::type_index type, bool required) const;
     const Record* FindRecord(const std::string& id) const;
 

@@ -17,9 +17,10 @@ GameObject* Build(const ObjectTemplate& original, Transform* parent, const Vecto
         throw AssetError("template \"" + original.name() + "\" was not loaded by an asset database");
     }
     Scene& scene = parent ? *parent->gameObject()->scene() : SceneManager::GetActiveScene();
-    TemplateBuilder builder(original.source(), *database, nullptr);
-    GameObject* root = builder.AddRoot(original.root(), scene, original.name() + "(Clone)");
+    TemplateBuilder builder(original.source(), *database, nullptr, &original);
+    GameObject* root = nullptr;
     try {
+        root = builder.AddRoot(original.root(), scene, original.name() + "(Clone)");
         builder.ReadValues(TemplateBuildContext::Paths::BelowRoot);
     } catch (...) {
         builder.DestroyAll();
@@ -62,7 +63,7 @@ bool ObjectTemplate::HasComponentType(std::type_index type) const {
 void ObjectTemplate::Validate(AssetReadContext& context) {
     database_ = &context.database();
     Scene scratch("[template check]");
-    TemplateBuilder builder(source_, *database_, context.checks());
+    TemplateBuilder builder(source_, *database_, context.checks(), this);
     builder.AddRoot(root_, scratch, root_.name);
     builder.ReadValues(TemplateBuildContext::Paths::BelowRoot);
 }
@@ -73,10 +74,11 @@ void JsonTraits<ObjectTemplate>::Write(JsonWriter& writer, const ObjectTemplate&
 
 void JsonTraits<ObjectTemplate>::Read(const JsonReader& reader, ObjectTemplate& objectTemplate) {
     ReadFields(reader, objectTemplate.root_, {"id", "type"});
-    objectTemplate.source_ = reader.context().source();
+    objectTemplate.root_.path = reader.Path();
     if (const JsonValue* id = reader.Find("id"); id && id->is_string()) {
-        objectTemplate.id_ = id->get<std::string>();
+        objectTemplate.id_ = id->get_ref<const std::string&>();
     }
+    objectTemplate.source_ = reader.context().source();
 }
 
 }  // namespace Engine

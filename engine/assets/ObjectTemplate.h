@@ -15,8 +15,9 @@ class Transform;
 
 // A reusable prefabricated object tree: a record ("type":"ObjectTemplate") whose other members describe
 // its root object — name, tag, layer, active, transform, components and children. Other data refers to
-// it by id (RecordRef<ObjectTemplate>). Every template is built once in a scratch scene when it loads,
-// so bad component values and object paths are reported at load with file and JSON path.
+// it by id (RecordRef<ObjectTemplate>), and so may a child node of another template (a nested instance).
+// Every template is built once in a scratch scene when it loads, so bad component values and object paths are
+// reported at load with file and JSON path.
 class ObjectTemplate {
 public:
     const std::string& name() const { return root_.name; }
@@ -39,8 +40,8 @@ public:
 
 private:
     friend struct JsonTraits<ObjectTemplate>;
-    TemplateObject root_;
     std::string id_;
+    TemplateObject root_;
     std::string source_;
     AssetDatabase* database_ = nullptr;
 };

@@ -12,10 +12,10 @@ namespace Engine {
 namespace {
 
 void BuildRoots(const std::vector<TemplateObject>& roots, Scene& scene, TemplateBuilder& builder) {
-    for (const TemplateObject& root : roots) {
-        builder.AddRoot(root, scene, root.name);
-    }
     try {
+        for (const TemplateObject& root : roots) {
+            builder.AddRoot(root, scene, root.name);
+        }
         builder.ReadValues(TemplateBuildContext::Paths::FromSceneRoots);
     } catch (...) {
         builder.DestroyAll();

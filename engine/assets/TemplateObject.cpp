@@ -26,4 +26,55 @@ void JsonTraits<TemplateComponent>::Read(const JsonReader& reader, TemplateCompo
     component.path = reader.Path();
 }
 
+void JsonTraits<TemplateObject>::Write(JsonWriter& writer, const TemplateObject& node) {
+    writer.BeginObject();
+    if (node.IsInstance()) {
+        writer.Key("template");
+        WriteJson(writer, node.instance.templateId);
+        if (node.instance.named) {
+            writer.Key("name");
+            WriteJson(writer, node.name);
+        }
+        writer.Key("active");
+        WriteJson(writer, node.active);
+        writer.Key("transform");
+        WriteJson(writer, node.transform);
+        writer.Key("overrides");
+        WriteJson(writer, node.instance.overrides);
+    } else {
+        WriteFields(writer, node);
+    }
+    writer.EndObject();
+}
+
+void JsonTraits<TemplateObject>::Read(const JsonReader& reader, TemplateObject& node) {
+    ReadFields(reader, node, {"template", "overrides"});
+    node.path = reader.Path();
+    const JsonValue* templateId = reader.Find("template");
+    if (!templateId) {
+        if (const JsonValue* overrides = reader.Find("overrides")) {
+            reader.Member("overrides", *overrides)
+                .Fail("overrides belong to a template instance (\"template\")");
+        }
+        return;
+    }
+    if (!templateId->is_string() || templateId->get_ref<const std::string&>().empty()) {
+        reader.Member("template", *templateId).FailExpected("a template id");
+    }
+    // The instance's root takes these from its template; two sources for one value would only mislead.
+    for (const char* own : {"tag", "layer", "components", "children"}) {
+        if (const JsonValue* member = reader.Find(own)) {
+            reader.Member(own, *member)
+                .Fail("a template instance takes its " + std::string(own) +
+                      " from its template (use \"overrides\")");
+        }
+    }
+    node.instance.templateId = templateId->get_ref<const std::string&>();
+    node.instance.named = reader.Find("name") != nullptr;
+    if (const JsonValue* overrides = reader.Find("overrides")) {
+        reader.Member("overrides", *overrides).ExpectObject();
+        node.instance.overrides = *overrides;
+    }
+}
+
 }  // namespace Engine

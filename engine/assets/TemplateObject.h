@@ -31,7 +31,17 @@ struct JsonTraits<TemplateComponent> {
     static void Read(const JsonReader& reader, TemplateComponent& component);
 };
 
-// One object of a template or scene tree, as written in its file.
+// A node that is an instance of another template ("template": its id). `overrides` holds the values that
+// differ in this use, by object path below the instance's root and component type name:
+//   {"Fill": {"Image": {"fillAmount": 0.5}}}
+struct TemplateInstance {
+    std::string templateId;
+    JsonValue overrides = JsonValue::object();
+    bool named = false;  // whether the node names the instance's root (else it keeps the template's name)
+};
+
+// One object of a template or scene tree, as written in its file. A child or scene root may instead be an
+// instance of another template, with its own name, active flag and pose.
 struct TemplateObject {
     std::string name = "GameObject";
     std::string tag = "Untagged";
@@ -40,7 +50,17 @@ struct TemplateObject {
     TemplateTransform transform;
     std::vector<TemplateComponent> components;
     std::vector<TemplateObject> children;
+    TemplateInstance instance;  // templateId empty for an ordinary object
+    std::string path;           // where the node sat in its file, for errors
+
+    bool IsInstance() const { return !instance.templateId.empty(); }
 };
 IRONPACT_REFLECT(TemplateObject, name, tag, layer, active, transform, components, children)
+
+template <>
+struct JsonTraits<TemplateObject> {
+    static void Write(JsonWriter& writer, const TemplateObject& node);
+    static void Read(const JsonReader& reader, TemplateObject& node);
+};
 
 }  // namespace Engine

@@ -10,9 +10,8 @@
 namespace Engine {
 
 // A template held as a plain pointer (settings handed once to the object that uses them), written as
-// the template's id; null for none. The id is checked with the load's other record references. While a
-// load is still being checked its templates are not in the database yet, so the pointer stays null in
-// that check's scratch build; instances read their values again once the load is in.
+// the template's id; null for none. The id is checked with the load's other record references (a load's
+// templates are in the database while it is checked, so the check's scratch build finds them too).
 template <>
 struct JsonTraits<const ObjectTemplate*> {
     static void Write(JsonWriter& writer, const ObjectTemplate* value) {

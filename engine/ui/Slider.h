@@ -21,6 +21,8 @@ public:
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
     void SetRange(float min, float max);
+    void SetMinValue(float value) { SetRange(value, maxValue_); }
+    void SetMaxValue(float value) { SetRange(minValue_, value); }
     bool wholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool value);
 

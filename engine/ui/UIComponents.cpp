@@ -11,15 +11,30 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
+
+IRONPACT_ENUM(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+IRONPACT_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+IRONPACT_ENUM(GridLayoutGroup::Axis, Horizontal, Vertical)
+IRONPACT_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
+IRONPACT_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
+IRONPACT_ENUM(ScrollRect::MovementType, Unrestricted, Elastic, Clamped)
 
 IRONPACT_REFLECT(Canvas, renderMode, worldCamera, planeDistance, sortingOrder, overrideSorting, scaleFactor)
 IRONPACT_REFLECT(CanvasScaler, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode,
@@ -85,12 +100,55 @@ IRONPACT_REFLECT_FIELDS(CanvasGroup, Accessor("alpha", &CanvasGroup::alpha, &Can
                         Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
                         Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups))
 
-IRONPACT_REFLECT_FIELDS(Button,
+IRONPACT_REFLECT_FIELDS(Selectable,
                         Accessor<Ref<Graphic>>("targetGraphic", &Selectable::targetGraphic,
                                                &Selectable::SetTargetGraphic),
                         Accessor("interactable", &Selectable::interactable, &Selectable::SetInteractable),
                         Field("transition", &Selectable::transition), Field("colors", &Selectable::colors),
                         Field("spriteState", &Selectable::spriteState))
+
+inline auto IronpactFields(TypeTag<Button>) {
+    return FieldsOf<Selectable>();
+}
+
+// File values set the slider without raising its change event; the range comes before the value it clamps.
+inline auto IronpactFields(TypeTag<Slider>) {
+    return std::tuple_cat(
+        FieldsOf<Selectable>(),
+        FieldList(Field("fillRect", &Slider::fillRect), Field("handleRect", &Slider::handleRect),
+                  Accessor("direction", &Slider::direction, &Slider::SetDirection),
+                  Accessor("minValue", &Slider::minValue, &Slider::SetMinValue),
+                  Accessor("maxValue", &Slider::maxValue, &Slider::SetMaxValue),
+                  Accessor("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers),
+                  Accessor("value", &Slider::value, &Slider::SetValueWithoutNotify)));
+}
+
+IRONPACT_REFLECT(RectOffset, left, right, top, bottom)
+IRONPACT_REFLECT(LayoutGroup, padding, childAlignment)
+IRONPACT_REFLECT_DERIVED(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childForceExpandWidth,
+                         childForceExpandHeight, childControlWidth, childControlHeight, reverseArrangement)
+inline auto IronpactFields(TypeTag<HorizontalLayoutGroup>) {
+    return FieldsOf<HorizontalOrVerticalLayoutGroup>();
+}
+inline auto IronpactFields(TypeTag<VerticalLayoutGroup>) {
+    return FieldsOf<HorizontalOrVerticalLayoutGroup>();
+}
+IRONPACT_REFLECT_DERIVED(GridLayoutGroup, LayoutGroup, cellSize, spacing, startCorner, startAxis, constraint,
+                         constraintCount)
+IRONPACT_REFLECT(ContentSizeFitter, horizontalFit, verticalFit)
+IRONPACT_REFLECT_FIELDS(
+    LayoutElement, Field("ignoreLayout", &LayoutElement::ignoreLayout),
+    Accessor("minWidth", &LayoutElement::minWidth, &LayoutElement::SetMinWidth),
+    Accessor("preferredWidth", &LayoutElement::preferredWidth, &LayoutElement::SetPreferredWidth),
+    Accessor("flexibleWidth", &LayoutElement::flexibleWidth, &LayoutElement::SetFlexibleWidth),
+    Accessor("minHeight", &LayoutElement::minHeight, &LayoutElement::SetMinHeight),
+    Accessor("preferredHeight", &LayoutElement::preferredHeight, &LayoutElement::SetPreferredHeight),
+    Accessor("flexibleHeight", &LayoutElement::flexibleHeight, &LayoutElement::SetFlexibleHeight),
+    Accessor("layoutPriority", &LayoutElement::layoutPriority, &LayoutElement::SetLayoutPriority))
+IRONPACT_REFLECT(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
+                 decelerationRate, scrollSensitivity)
+// Its callbacks are added in code; a file only puts it on the object.
+IRONPACT_REFLECT(EventTrigger)
 
 void RegisterUIComponents() {
     ComponentRegistry::Register<RectTransform>("RectTransform");
@@ -104,6 +162,14 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<EventTrigger>("EventTrigger");
 }
 
 }  // namespace Engine

@@ -31,7 +31,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -208,6 +218,103 @@ std::vector<AuthorableCase> Cases() {
              EXPECT_TRUE(label.resizeTextForBestFit());
              EXPECT_EQ(label.resizeTextMinSize(), 12);
              EXPECT_EQ(label.resizeTextMaxSize(), 60);
+         }},
+        {"LayoutGroupsAndFitter",
+         R"("components": [{"type": "RectTransform"},
+                           {"type": "VerticalLayoutGroup", "padding": {"left": 4, "top": 8}, "childAlignment": 4,
+                            "spacing": 6, "childForceExpandHeight": false, "reverseArrangement": true},
+                           {"type": "ContentSizeFitter", "verticalFit": 2}],
+            "children": [
+              {"name": "Row", "components": [{"type": "RectTransform"},
+                 {"type": "HorizontalLayoutGroup", "spacing": 3, "childControlWidth": false}]},
+              {"name": "Grid", "components": [{"type": "RectTransform"},
+                 {"type": "GridLayoutGroup", "cellSize": [64, 32], "spacing": [2, 4], "startCorner": 3,
+                  "constraint": 1, "constraintCount": 5}]}])",
+         [](GameObject& object) {
+             auto& column = Get<VerticalLayoutGroup>(object);
+             EXPECT_EQ(column.padding.left, 4.0f);
+             EXPECT_EQ(column.padding.top, 8.0f);
+             EXPECT_EQ(column.padding.right, 0.0f);
+             EXPECT_EQ(column.childAlignment, TextAnchor::MiddleCenter);
+             EXPECT_EQ(column.spacing, 6.0f);
+             EXPECT_FALSE(column.childForceExpandHeight);
+             EXPECT_TRUE(column.childForceExpandWidth);
+             EXPECT_TRUE(column.reverseArrangement);
+             EXPECT_EQ(Get<ContentSizeFitter>(object).verticalFit, ContentSizeFitter::FitMode::PreferredSize);
+             EXPECT_EQ(Get<ContentSizeFitter>(object).horizontalFit,
+                       ContentSizeFitter::FitMode::Unconstrained);
+             auto& row = Get<HorizontalLayoutGroup>(*object.transform()->Find("Row")->gameObject());
+             EXPECT_EQ(row.spacing, 3.0f);
+             EXPECT_FALSE(row.childControlWidth);
+             auto& grid = Get<GridLayoutGroup>(*object.transform()->Find("Grid")->gameObject());
+             EXPECT_EQ(grid.cellSize, Vector2(64, 32));
+             EXPECT_EQ(grid.spacing, Vector2(2, 4));
+             EXPECT_EQ(grid.startCorner, GridLayoutGroup::Corner::LowerRight);
+             EXPECT_EQ(grid.constraint, GridLayoutGroup::Constraint::FixedColumnCount);
+             EXPECT_EQ(grid.constraintCount, 5);
+         }},
+        {"LayoutElement",
+         R"("components": [{"type": "RectTransform"},
+                           {"type": "LayoutElement", "minWidth": 10, "preferredHeight": 40, "flexibleWidth": 1,
+                            "layoutPriority": 2, "ignoreLayout": true}])",
+         [](GameObject& object) {
+             auto& element = Get<LayoutElement>(object);
+             EXPECT_EQ(element.minWidth(), 10.0f);
+             EXPECT_EQ(element.preferredHeight(), 40.0f);
+             EXPECT_EQ(element.flexibleWidth(), 1.0f);
+             EXPECT_EQ(element.preferredWidth(), -1.0f) << "an omitted size is left to other components";
+             EXPECT_EQ(element.layoutPriority(), 2);
+             EXPECT_TRUE(element.ignoreLayout);
+         }},
+        {"ScrollRect",
+         R"("components": [{"type": "RectTransform"},
+                           {"type": "ScrollRect", "content": "View/Content", "viewport": "View", "horizontal": false,
+                            "movementType": 2, "inertia": false, "decelerationRate": 0.5, "scrollSensitivity": 20}],
+            "children": [{"name": "View", "components": [{"type": "RectTransform"}],
+                          "children": [{"name": "Content", "components": [{"type": "RectTransform"}]}]}])",
+         [](GameObject& object) {
+             auto& scroll = Get<ScrollRect>(object);
+             Transform* view = object.transform()->Find("View");
+             EXPECT_EQ(scroll.viewport.Get(), view->gameObject()->GetComponent<RectTransform>());
+             EXPECT_EQ(scroll.content.Get(),
+                       view->Find("Content")->gameObject()->GetComponent<RectTransform>());
+             EXPECT_FALSE(scroll.horizontal);
+             EXPECT_TRUE(scroll.vertical);
+             EXPECT_EQ(scroll.movementType, ScrollRect::MovementType::Clamped);
+             EXPECT_FALSE(scroll.inertia);
+             EXPECT_FLOAT_EQ(scroll.decelerationRate, 0.5f);
+             EXPECT_FLOAT_EQ(scroll.scrollSensitivity, 20.0f);
+         }},
+        {"SliderSetsItsRangeBeforeItsValue",
+         R"("components": [{"type": "RectTransform"},
+                           {"type": "Slider", "fillRect": "Fill", "direction": 2, "minValue": 5, "maxValue": 20,
+                            "wholeNumbers": true, "value": 12.6, "interactable": false}],
+            "children": [{"name": "Fill", "components": [{"type": "RectTransform"}]}])",
+         [](GameObject& object) {
+             auto& slider = Get<Slider>(object);
+             EXPECT_EQ(slider.fillRect.Get(),
+                       object.transform()->Find("Fill")->gameObject()->GetComponent<RectTransform>());
+             EXPECT_EQ(slider.handleRect.Get(), nullptr);
+             EXPECT_EQ(slider.direction(), Slider::Direction::BottomToTop);
+             EXPECT_EQ(slider.minValue(), 5.0f);
+             EXPECT_EQ(slider.maxValue(), 20.0f);
+             EXPECT_TRUE(slider.wholeNumbers());
+             EXPECT_EQ(slider.value(), 13.0f) << "not clamped by the default range of 0..1";
+             EXPECT_FALSE(slider.interactable());
+         }},
+        {"RawImageAndEventTrigger",
+         R"("components": [{"type": "RectTransform"},
+                           {"type": "RawImage", "color": [1, 0.5, 0, 1], "uvRect": {"x": 0.25, "width": 0.5},
+                            "raycastTarget": false},
+                           {"type": "EventTrigger"}])",
+         [](GameObject& object) {
+             auto& picture = Get<RawImage>(object);
+             EXPECT_EQ(picture.color(), Color(1, 0.5f, 0, 1));
+             EXPECT_EQ(picture.uvRect().x, 0.25f);
+             EXPECT_EQ(picture.uvRect().width, 0.5f);
+             EXPECT_EQ(picture.uvRect().height, 1.0f);
+             EXPECT_FALSE(picture.raycastTarget);
+             EXPECT_TRUE(Get<EventTrigger>(object).triggers().empty());
          }},
     };
 }

@@ -118,7 +118,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "assets/bad/unknown_component.json: /children/0/components/1/type: unknown component type "
                 "\"Turet\" (known: TestBeacon, TestSpinner, TestTurret)"},
         BadFile{"bad/template_dangling.json",
-                "assets/bad/template_dangling.json: /components/0/world: no record with id \"world_7\""}));
+                "assets/bad/template_dangling.json: /components/0/world: no record with id \"world_7\""},
+        BadFile{"bad/cycle",
+                "assets/bad/cycle/b.json: /children/0/children/0/template: template cycle: \"cycle_a\" "
+                "(assets/bad/cycle/a.json) -> \"cycle_b\" (assets/bad/cycle/b.json) -> \"cycle_a\""},
+        BadFile{"bad/self_cycle.json",
+                "assets/bad/self_cycle.json: /children/0/template: template cycle: \"self_cycle\" "
+                "(assets/bad/self_cycle.json) -> \"self_cycle\""},
+        BadFile{"bad/override_unknown_path.json",
+                "assets/bad/override_unknown_path.json: /children/0/overrides/Needle~1Tip: template "
+                "\"gauge\" (assets/templates/Gauge.json) has no object at path \"Needle/Tip\""},
+        BadFile{"bad/override_unknown_field.json",
+                "assets/bad/override_unknown_field.json: /children/0/overrides/Needle/TestSpinner/sped: "
+                "unknown field"},
+        BadFile{"bad/override_missing_component.json",
+                "assets/bad/override_missing_component.json: /children/0/overrides/Needle/TestTurret: object "
+                "\"Needle\" of template \"gauge\" (assets/templates/Gauge.json) has no TestTurret component"},
+        BadFile{"bad/instance_unknown_template.json",
+                "assets/bad/instance_unknown_template.json: /children/0/template: record \"world_1\" is not "
+                "an ObjectTemplate"},
+        BadFile{"bad/instance_with_components.json",
+                "assets/bad/instance_with_components.json: /children/0/components: a template instance takes "
+                "its components from its template (use \"overrides\")"}));
+
+TEST_F(AssetDatabaseTest, TemplatesOfOneLoadNestEachOtherWhateverTheOrderAndAFailedLoadKeepsNone) {
+    Engine::AssetDatabase database(kAssetRoot);
+    database.Load({"templates/Dashboard.json", "templates/Gauge.json"});
+    EXPECT_TRUE(database.Contains("dashboard"));
+    EXPECT_THROW(database.Load({"bad/cycle"}), Engine::JsonError);
+    EXPECT_FALSE(database.Contains("cycle_a")) << "records of a failed load are taken out again";
+    EXPECT_FALSE(database.Contains("cycle_b"));
+    EXPECT_EQ(database.recordCount(), 2u);
+}
 
 TEST_F(AssetDatabaseTest, ReferencesAcrossFilesOfOneLoadResolveWhateverTheOrder) {
     Engine::AssetDatabase database(kAssetRoot);

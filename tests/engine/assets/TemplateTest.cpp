@@ -125,4 +125,70 @@ TEST_F(TemplateTest, BadSceneFilesFailWhenTheBuildListIsMade) {
     }
 }
 
+TEST_F(TemplateTest, NestedTemplatesBuildTheirTreesWithReferencesWithinEachInstanceAndOverrides) {
+    Engine::GameObject* root = Engine::Instantiate(database.Get<Engine::ObjectTemplate>("dashboard"));
+    Engine::Transform* left = root->transform()->Find("Left");
+    Engine::Transform* right = root->transform()->Find("Right");
+    Engine::Transform* inPanel = root->transform()->Find("Panel/Gauge");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(inPanel, nullptr) << "an unnamed instance keeps its template's name";
+    EXPECT_EQ(left->localPosition(), Engine::Vector3(-3, 0, 0)) << "the instance node gives the pose";
+    EXPECT_EQ(left->gameObject()->layer(), 5) << "tag and layer come from the nested template";
+    EXPECT_FALSE(inPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(left->gameObject()->activeSelf());
+
+    Engine::Transform* leftNeedle = left->Find("Needle");
+    Engine::Transform* rightNeedle = right->Find("Needle");
+    ASSERT_NE(leftNeedle, nullptr);
+    ASSERT_NE(rightNeedle, nullptr);
+    EXPECT_EQ(leftNeedle->localPosition(), Engine::Vector3(0, 2, 0));
+
+    auto* leftGauge = left->gameObject()->GetComponent<Turret>();
+    EXPECT_EQ(leftGauge->muzzle.Get(), leftNeedle) << "paths in the nested file start at its instance";
+    EXPECT_EQ(leftGauge->range, 1.0f);
+    EXPECT_EQ(leftGauge->spinnerSpeedAtAwake, 4.0f);
+    EXPECT_EQ(leftNeedle->gameObject()->GetComponent<Spinner>()->speed, 4.0f);
+
+    auto* rightGauge = right->gameObject()->GetComponent<Turret>();
+    EXPECT_EQ(rightGauge->range, 9.0f);
+    EXPECT_EQ(rightGauge->muzzle.Get(), left) << "override paths start at the including file's root";
+    EXPECT_EQ(rightGauge->spinner.Get(), rightNeedle->gameObject()->GetComponent<Spinner>())
+        << "fields an override leaves out keep the nested template's values";
+    EXPECT_EQ(rightGauge->spinnerSpeedAtAwake, 8.0f) << "Awake runs after the overrides";
+
+    auto* dashboard = root->GetComponent<Turret>();
+    EXPECT_EQ(dashboard->muzzle.Get(), leftNeedle);
+    EXPECT_EQ(dashboard->spinner.Get(), rightNeedle->gameObject()->GetComponent<Spinner>());
+
+    EXPECT_EQ(database.Get<Engine::ObjectTemplate>("gauge").root().children[0].components[0].values["speed"],
+              4)
+        << "an override changes the instance, not the nested template's data";
+}
+
+TEST_F(TemplateTest, OverridesOfAnOuterTemplateApplyAfterThoseOfTheTemplatesItIncludes) {
+    Engine::GameObject* root = Engine::Instantiate(database.Get<Engine::ObjectTemplate>("console"));
+    Engine::Transform* board = root->transform()->Find("Board");
+    ASSERT_NE(board, nullptr);
+    auto* right = board->Find("Right")->gameObject()->GetComponent<Turret>();
+    auto* left = board->Find("Left")->gameObject()->GetComponent<Turret>();
+    EXPECT_EQ(right->spinnerSpeedAtAwake, 12.0f) << "the console's value wins over the dashboard's 8";
+    EXPECT_EQ(right->range, 9.0f) << "the dashboard's override stays where the console sets nothing";
+    EXPECT_EQ(right->muzzle.Get(), board->Find("Left")) << "the dashboard's paths start at its instance";
+    EXPECT_EQ(left->range, 6.0f);
+    EXPECT_EQ(left->spinnerSpeedAtAwake, 4.0f);
+}
+
+TEST_F(TemplateTest, SceneRootsCanBeTemplateInstances) {
+    Engine::SceneManager::SetBuildList({{"Hangar", Engine::SceneFile::Builder(database, "Hangar")}});
+    Engine::SceneManager::LoadScene("Hangar");
+    Engine::SceneManager::ProcessLoads();
+    const auto roots = Engine::SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Gauge");
+    EXPECT_EQ(roots[0]->transform()->position(), Engine::Vector3(1, 0, 0));
+    EXPECT_EQ(roots[0]->GetComponent<Turret>()->muzzle.Get(), roots[0]->transform()->Find("Needle"));
+    EXPECT_EQ(roots[1]->GetComponent<Turret>()->muzzle.Get(), roots[0]->transform()->Find("Needle"));
+}
+
 }  // namespace
