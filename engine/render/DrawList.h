@@ -35,6 +35,9 @@ struct MeshBatch {
     std::uint32_t instanceCount = 0;
     bool transparent = false;
     bool masked = false;  // some instance has _MaskPercent below 1
+    // A skinned draw (one instance): its joint matrices in FrameDrawList::jointMatrices, world space.
+    std::uint32_t firstJoint = 0;
+    std::uint32_t jointCount = 0;
 };
 
 // Textured, vertex-coloured triangles (sprites, lines, text, UI).
@@ -81,6 +84,7 @@ struct FrameDrawList {
     Vector2Int screenSize{0, 0};
     std::vector<MeshInstance> instances;
     std::vector<MeshBatch> meshBatches;
+    std::vector<Matrix4x4> jointMatrices;
     std::vector<GeometryVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<GeometryBatch> geometryBatches;
