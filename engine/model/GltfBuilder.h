@@ -18,6 +18,7 @@ public:
     GltfBuilder();
 
     tinygltf::Model& document() { return document_; }
+    const tinygltf::Model& document() const { return document_; }
 
     // Float data, `components` per element (1 scalar, 2, 3, 4 vectors, 16 matrices); positions get the
     // min and max the format asks of them.

@@ -1,7 +1,7 @@
 #include "engine/model/Model.h"
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/model/SkinnedMeshRenderer.h"
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConeTwistJoint.h"

@@ -3,11 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/model/GltfBuilder.h"
 #include "engine/model/GltfLoader.h"
 #include "engine/model/Model.h"
 #include "engine/model/ModelError.h"
-#include "engine/model/SkinnedMeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"

@@ -1,4 +1,4 @@
-#include "engine/model/SkinnedMeshRenderer.h"
+#include "engine/animation/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 #include <limits>
