@@ -43,7 +43,6 @@ void TwoBoneIKConstraint::Solve(float effectiveWeight) {
     }
     const Quaternion startA = a->localRotation();
     const Quaternion startB = b->localRotation();
-    const Quaternion startTip = c->rotation();
 
     const Vector3 pa = a->position();
     const Vector3 pb = b->position();
@@ -76,15 +75,17 @@ void TwoBoneIKConstraint::Solve(float effectiveWeight) {
     RotateWorld(*b, glm::angleAxis(wantedAtB - angleAtB, bendAxis));
     // Then swing the bent chain so its end points at the goal.
     const Vector3 nowAc = SafeNormalize(c->position() - pa, at);
-    Vector3 swingAxis = glm::cross(nowAc, at);
+    const Vector3 swingAxis = glm::cross(nowAc, at);
     if (glm::length(swingAxis) > kEpsilon) {
         RotateWorld(*a, glm::angleAxis(AngleBetween(nowAc, at), glm::normalize(swingAxis)));
+    } else if (glm::dot(nowAc, at) < 0.0f) {
+        RotateWorld(*a, glm::angleAxis(glm::pi<float>(), bendAxis));  // the goal is straight behind
     }
 
     a->SetLocalRotation(glm::slerp(startA, a->localRotation(), effectiveWeight));
     b->SetLocalRotation(glm::slerp(startB, b->localRotation(), effectiveWeight));
     const float rotationWeight = std::clamp(targetRotationWeight, 0.0f, 1.0f) * effectiveWeight;
-    c->SetRotation(glm::slerp(startTip, glm::slerp(startTip, t->rotation(), rotationWeight), 1.0f));
+    c->SetRotation(glm::slerp(c->rotation(), t->rotation(), rotationWeight));
 }
 
 }  // namespace Engine
