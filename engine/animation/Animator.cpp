@@ -77,7 +77,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     controller_ = std::move(controller);
     overrides_.reset();
-    built_ = false;
+    Build();
 }
 
 void Animator::SetOverrideController(std::shared_ptr<AnimatorOverrideController> overrides) {
@@ -85,15 +85,16 @@ void Animator::SetOverrideController(std::shared_ptr<AnimatorOverrideController>
         overrides ? overrides->runtimeAnimatorController() : nullptr;
     // A new override of the playing controller keeps states, times and parameters.
     const bool sameController = base == controller_ && built_;
-    SetController(std::move(base));
+    if (!sameController) {
+        SetController(std::move(base));
+    }
     overrides_ = std::move(overrides);
-    built_ = sameController;
-    builtOverrideVersion_ = ~std::uint64_t{0};
+    Build();
 }
 
 void Animator::SetClips(std::vector<std::shared_ptr<AnimationClip>> clips) {
     clips_ = std::move(clips);
-    built_ = false;
+    Build();
 }
 
 std::shared_ptr<AnimationClip> Animator::ResolveClip(const std::string& name) const {
@@ -203,6 +204,10 @@ void Animator::Build() {
         }
     }
     for (LayerRuntime& layer : layers_) {
+        if (layer.current.state < 0) {
+            const std::string& name = layer.definition->defaultState;
+            Enter(layer, name.empty() ? 0 : FindState(layer, StringToHash(name)), 0.0f);
+        }
         layer.pose.Resize(targets_.size());
         layer.reference.Resize(targets_.size());
         layer.allowed.assign(targets_.size(), 0);
@@ -217,9 +222,7 @@ void Animator::Build() {
     }
     result_.Resize(targets_.size());
     renderers_.clear();
-    for (SkinnedMeshRenderer* renderer : gameObject()->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
-        renderers_.emplace_back(renderer);
-    }
+    renderersFound_ = false;
     builtOverrideVersion_ = overrides_ ? overrides_->version() : 0;
     built_ = true;
 }
@@ -417,6 +420,9 @@ bool Animator::IsPlaying() const {
     }
     for (int i = 0; i < layerCount(); ++i) {
         const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(i);
+        if (GetLayerWeight(i) <= 0.0f) {
+            continue;
+        }
         if (IsInTransition(i) || (info.shortNameHash != 0 && (info.loop || info.normalizedTime < 1.0f))) {
             return true;
         }
@@ -609,10 +615,6 @@ void Animator::Advance(LayerRuntime& layer, Playing& playing, float deltaTime) {
 }
 
 void Animator::AdvanceLayer(LayerRuntime& layer, float deltaTime) {
-    if (layer.current.state < 0) {
-        const std::string& name = layer.definition->defaultState;
-        Enter(layer, name.empty() ? 0 : FindState(layer, StringToHash(name)), 0.0f);
-    }
     const float previous = layer.current.time;
     Advance(layer, layer.current, deltaTime);
     if (layer.next.state >= 0) {
@@ -668,7 +670,14 @@ void Animator::SampleLayer(LayerRuntime& layer) {
     }
 }
 
-bool Animator::AnyRendererVisible() const {
+bool Animator::AnyRendererVisible() {
+    if (!renderersFound_) {
+        renderersFound_ = true;
+        for (SkinnedMeshRenderer* renderer :
+             gameObject()->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            renderers_.emplace_back(renderer);
+        }
+    }
     for (const Ref<SkinnedMeshRenderer>& renderer : renderers_) {
         if (const SkinnedMeshRenderer* alive = renderer.Get(); alive && alive->isVisible()) {
             return true;

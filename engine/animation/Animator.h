@@ -95,7 +95,7 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     bool HasState(int layer, int stateHash) const;
-    // Some layer is cross-fading or plays a clip that does not loop and has not reached its end.
+    // Some layer with weight is cross-fading, loops, or plays a clip that has not reached its end.
     bool IsPlaying() const;
 
     // Advances every layer by `deltaTime` seconds (times the animator speed), poses the bones and
@@ -172,7 +172,8 @@ private:
     void SampleLayer(LayerRuntime& layer);
     void SampleState(const LayerRuntime& layer, const Playing& playing, float weight, AnimationPose& pose,
                      bool atStart) const;
-    bool AnyRendererVisible() const;
+    // Skinned meshes below are looked up once, at the first culled evaluation after a build.
+    bool AnyRendererVisible();
     void ApplyPose();
     void DeliverEvents();
 
@@ -190,6 +191,7 @@ private:
     AnimationPose result_;
     std::unordered_map<const AnimationClip*, std::vector<int>> clipTargets_;
     std::vector<Ref<SkinnedMeshRenderer>> renderers_;
+    bool renderersFound_ = false;
     std::vector<PendingEvent> pending_;
     std::vector<std::string> warnedEvents_;
 };
