@@ -5,8 +5,10 @@
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
+#include "gameplay/balance/BalanceTypes.h"
+#include "gameplay/characters/CharactersTypes.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
+#include "gameplay/weapons/WeaponsTypes.h"
 #include "presentation/audio/AudioTypes.h"
 #include "presentation/floating/FloatingTypes.h"
 #include "presentation/haptic/HapticTypes.h"
@@ -17,6 +19,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "progression/upgrades/UpgradesTypes.h"
 
 namespace Lumaris::Ironpact {
 
@@ -34,8 +37,11 @@ void RegisterGameTypes() {
     RegisterParticlesTypes();
     RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
-    LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
+    RegisterUpgradesTypes();
+    RegisterWeaponsTypes();
+    RegisterCharactersTypes();
+    RegisterBalanceTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 
