@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "presentation/animation/testscene/ModelsTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
 #include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build},
         {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
+        {"Models", ModelsTestScene::Build},
     };
 }
 

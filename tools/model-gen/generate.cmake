@@ -14,3 +14,7 @@ add_custom_command(
   COMMENT "Generating models"
   VERBATIM)
 add_custom_target(models ALL DEPENDS ${generated_models}/.generated)
+# The executable's test scenes show the generated models.
+if(TARGET ironpact)
+  add_dependencies(ironpact models)
+endif()
