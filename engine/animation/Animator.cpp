@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEventReceiver.h"
@@ -95,6 +96,27 @@ void Animator::SetOverrideController(std::shared_ptr<AnimatorOverrideController>
 void Animator::SetClips(std::vector<std::shared_ptr<AnimationClip>> clips) {
     clips_ = std::move(clips);
     Build();
+}
+
+namespace {
+
+Animator::ClipProvider& Provider() {
+    static Animator::ClipProvider provider;
+    return provider;
+}
+
+}  // namespace
+
+void Animator::SetClipProvider(ClipProvider provider) {
+    Provider() = std::move(provider);
+}
+
+void Animator::SetModel(const std::string& model) {
+    if (!Provider()) {
+        throw std::runtime_error("animator clips cannot come from model \"" + model + "\": no model module");
+    }
+    model_ = model;
+    SetClips(Provider()(model));
 }
 
 std::shared_ptr<AnimationClip> Animator::ResolveClip(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,12 @@ public:
     AnimatorOverrideController* overrideController() const { return overrides_.get(); }
     // The clips the controller's states name (a model's clips).
     void SetClips(std::vector<std::shared_ptr<AnimationClip>> clips);
+    // Takes the clips of a model by its name, through the provider the model module installs (files
+    // name the model, not each clip).
+    using ClipProvider = std::function<std::vector<std::shared_ptr<AnimationClip>>(const std::string& model)>;
+    static void SetClipProvider(ClipProvider provider);
+    const std::string& model() const { return model_; }
+    void SetModel(const std::string& model);
 
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -181,6 +188,7 @@ private:
     std::shared_ptr<AnimatorOverrideController> overrides_;
     std::uint64_t builtOverrideVersion_ = 0;
     std::vector<std::shared_ptr<AnimationClip>> clips_;
+    std::string model_;
     bool built_ = false;
 
     std::unordered_map<int, Parameter> parameters_;

@@ -16,11 +16,32 @@
 #include "engine/model/Ragdoll.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRecord.h"
+#include "engine/render/RenderRecordJson.h"
 
 namespace Engine {
 
-IRONPACT_REFLECT_FIELDS(Animator, Field("speed", &Animator::speed),
-                        Field("updateMode", &Animator::updateMode),
+// Controllers in component values are animator controller record ids. The database keeps its records
+// for the whole run, so the animator shares the record without owning it.
+template <>
+struct JsonTraits<std::shared_ptr<const AnimatorController>> {
+    static void Write(JsonWriter& writer, const std::shared_ptr<const AnimatorController>& controller) {
+        if (controller) {
+            writer.String(controller->name);
+        } else {
+            writer.Null();
+        }
+    }
+    static void Read(const JsonReader& reader, std::shared_ptr<const AnimatorController>& controller) {
+        controller = Detail::SharedFromRecord<AnimatorController, const AnimatorController>(
+            reader, "animator controller", [](const AnimatorController& record) {
+                return std::shared_ptr<const AnimatorController>(&record, [](const AnimatorController*) {});
+            });
+    }
+};
+
+IRONPACT_REFLECT_FIELDS(Animator, Accessor("model", &Animator::model, &Animator::SetModel),
+                        Accessor("controller", &Animator::sharedController, &Animator::SetController),
+                        Field("speed", &Animator::speed), Field("updateMode", &Animator::updateMode),
                         Field("cullingMode", &Animator::cullingMode))
 IRONPACT_REFLECT(Rig, weight)
 IRONPACT_REFLECT_FIELDS(TwoBoneIKConstraint, Field("weight", &TwoBoneIKConstraint::weight),
@@ -65,6 +86,7 @@ void RegisterModelComponents() {
     ComponentRegistry::Register<AimConstraint>("AimConstraint");
     ComponentRegistry::Register<Ragdoll>("Ragdoll");
     MeshRecord::SetModelMeshLoader(&LoadModelMesh);
+    Animator::SetClipProvider([](const std::string& model) { return ModelLibrary::Get(model)->clips; });
 }
 
 }  // namespace Engine
