@@ -213,6 +213,10 @@ void Animator::Build() {
             }
             layer.states.push_back(std::move(state));
         }
+        for (StateRuntime& state : layer.states) {
+            state.transitions = Compile(layer, state.definition->transitions);
+        }
+        layer.anyState = Compile(layer, definition.anyStateTransitions);
         layers_.push_back(std::move(layer));
     }
     // Keep what was playing when only the clips changed (an override swapped in).
@@ -502,9 +506,24 @@ float Animator::StateSpeed(const LayerRuntime& layer, int state) const {
     return runtime.definition->speed * multiplier;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const auto found = parameters_.find(StringToHash(condition.parameter));
+std::vector<Animator::TransitionRuntime> Animator::Compile(
+    const LayerRuntime& layer, const std::vector<AnimatorTransition>& transitions) const {
+    std::vector<TransitionRuntime> compiled;
+    for (const AnimatorTransition& transition : transitions) {
+        TransitionRuntime runtime{&transition, FindState(layer, StringToHash(transition.destination)), {}};
+        for (const AnimatorCondition& condition : transition.conditions) {
+            runtime.parameterHashes.push_back(StringToHash(condition.parameter));
+        }
+        compiled.push_back(std::move(runtime));
+    }
+    return compiled;
+}
+
+bool Animator::ConditionsHold(const TransitionRuntime& transition) const {
+    const auto& conditions = transition.definition->conditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const AnimatorCondition& condition = conditions[i];
+        const auto found = parameters_.find(transition.parameterHashes[i]);
         if (found == parameters_.end()) {
             return false;
         }
@@ -532,9 +551,9 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const auto found = parameters_.find(StringToHash(condition.parameter));
+void Animator::ConsumeTriggers(const TransitionRuntime& transition) {
+    for (const int hash : transition.parameterHashes) {
+        const auto found = parameters_.find(hash);
         if (found != parameters_.end() && found->second.type == "Trigger") {
             found->second.boolValue = false;
         }
@@ -570,31 +589,32 @@ void Animator::CheckTransitions(LayerRuntime& layer, float previousTime) {
         }
         return now - std::floor(now) >= exit || std::floor(now) > std::floor(previousTime);
     };
-    const auto start = [&](const AnimatorTransition& transition) {
-        const int destination = FindState(layer, StringToHash(transition.destination));
-        const float seconds = transition.hasFixedDuration
-                                  ? transition.duration
-                                  : transition.duration * StateLength(layer, layer.current.state);
-        ConsumeTriggers(transition);
-        StartTransition(layer, destination, seconds, transition.offset);
+    // Neither conditions nor an exit time would leave at once, every time: never meant, so never taken.
+    const auto fires = [&](const TransitionRuntime& transition) {
+        const AnimatorTransition& definition = *transition.definition;
+        return (!definition.conditions.empty() || definition.hasExitTime) && exitReached(definition) &&
+               ConditionsHold(transition);
     };
-    for (const AnimatorTransition& transition : layer.definition->anyStateTransitions) {
-        const int destination = FindState(layer, StringToHash(transition.destination));
-        if ((destination == layer.current.state && !transition.canTransitionToSelf) ||
-            (transition.conditions.empty() && !transition.hasExitTime)) {
+    const auto start = [&](const TransitionRuntime& transition) {
+        const AnimatorTransition& definition = *transition.definition;
+        const float seconds = definition.hasFixedDuration
+                                  ? definition.duration
+                                  : definition.duration * StateLength(layer, layer.current.state);
+        ConsumeTriggers(transition);
+        StartTransition(layer, transition.destination, seconds, definition.offset);
+    };
+    for (const TransitionRuntime& transition : layer.anyState) {
+        if (transition.destination == layer.current.state && !transition.definition->canTransitionToSelf) {
             continue;
         }
-        if (exitReached(transition) && ConditionsHold(transition)) {
+        if (fires(transition)) {
             start(transition);
             return;
         }
     }
-    const StateRuntime& state = layer.states[static_cast<std::size_t>(layer.current.state)];
-    for (const AnimatorTransition& transition : state.definition->transitions) {
-        if (transition.conditions.empty() && !transition.hasExitTime) {
-            continue;  // would leave at once, every time: never meant
-        }
-        if (exitReached(transition) && ConditionsHold(transition)) {
+    for (const TransitionRuntime& transition :
+         layer.states[static_cast<std::size_t>(layer.current.state)].transitions) {
+        if (fires(transition)) {
             start(transition);
             return;
         }

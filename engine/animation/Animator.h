@@ -120,8 +120,15 @@ private:
         float threshold = 0.0f;
         const std::vector<int>* targets = nullptr;
     };
+    // A transition with its destination and condition parameters looked up once.
+    struct TransitionRuntime {
+        const AnimatorTransition* definition = nullptr;
+        int destination = -1;
+        std::vector<int> parameterHashes;  // one per condition
+    };
     struct StateRuntime {
         const AnimatorState* definition = nullptr;
+        std::vector<TransitionRuntime> transitions;
         int hash = 0;
         std::vector<ClipUse> clips;
         int blendParameter = 0;  // hash
@@ -138,6 +145,7 @@ private:
         bool additive = false;
         std::vector<std::uint8_t> allowed;
         std::vector<StateRuntime> states;
+        std::vector<TransitionRuntime> anyState;
         Playing current;
         Playing next;
         float transitionElapsed = 0.0f;
@@ -170,8 +178,10 @@ private:
     void AdvanceLayer(LayerRuntime& layer, float deltaTime);
     void Advance(LayerRuntime& layer, Playing& playing, float deltaTime);
     void CheckTransitions(LayerRuntime& layer, float previousTime);
-    bool ConditionsHold(const AnimatorTransition& transition) const;
-    void ConsumeTriggers(const AnimatorTransition& transition);
+    std::vector<TransitionRuntime> Compile(const LayerRuntime& layer,
+                                           const std::vector<AnimatorTransition>& transitions) const;
+    bool ConditionsHold(const TransitionRuntime& transition) const;
+    void ConsumeTriggers(const TransitionRuntime& transition);
     void StartTransition(LayerRuntime& layer, int destination, float seconds, float offset);
     void Enter(LayerRuntime& layer, int state, float normalizedTime);
     void CollectEvents(const LayerRuntime& layer, const Playing& playing, float previousTime);
