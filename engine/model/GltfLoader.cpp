@@ -23,6 +23,10 @@ namespace Engine {
 
 namespace {
 
+// More elements than any accessor of the game's models holds by far; a larger count is a damaged file,
+// refused before anything is allocated for it.
+constexpr std::size_t kMaxElements = std::size_t{1} << 22;
+
 // Reads one glTF document into a Model, checking each reference before following it.
 class GltfReader {
 public:
@@ -145,9 +149,11 @@ std::vector<Vector4> GltfReader::ReadAccessor(int index, std::initializer_list<i
         Fail(name + " has an unknown component type");
     }
     const auto elementSize = static_cast<std::size_t>(components * componentSize);
-    std::vector<Vector4> values(accessor.count, Vector4(0.0f));
+    if (accessor.count > kMaxElements) {
+        Fail(Format("{0} has {1} elements, more than a model may hold", name, accessor.count));
+    }
     if (accessor.bufferView < 0) {
-        return values;  // all zeros, as the format defines
+        return std::vector<Vector4>(accessor.count, Vector4(0.0f));  // all zeros, as the format defines
     }
     const tinygltf::BufferView& view = At(gltf_.bufferViews, accessor.bufferView, "buffer view");
     const tinygltf::Buffer& buffer = At(gltf_.buffers, view.buffer, "buffer");
@@ -163,6 +169,7 @@ std::vector<Vector4> GltfReader::ReadAccessor(int index, std::initializer_list<i
             Fail(name + " reads outside its buffer view");
         }
     }
+    std::vector<Vector4> values(accessor.count, Vector4(0.0f));
     const unsigned char* base = buffer.data.data() + view.byteOffset + accessor.byteOffset;
     for (std::size_t i = 0; i < accessor.count; ++i) {
         const unsigned char* element = base + i * stride;
@@ -184,6 +191,9 @@ std::vector<Matrix4x4> GltfReader::ReadMatrices(int index) const {
     }
     const tinygltf::BufferView& view = At(gltf_.bufferViews, accessor.bufferView, "buffer view");
     const tinygltf::Buffer& buffer = At(gltf_.buffers, view.buffer, "buffer");
+    if (accessor.count > buffer.data.size() / 64) {
+        Fail(Format("accessor {0} reads outside its buffer", index));
+    }
     const std::size_t bytes = accessor.count * 64;
     if (view.byteOffset > buffer.data.size() || accessor.byteOffset > buffer.data.size() - view.byteOffset ||
         bytes > buffer.data.size() - view.byteOffset - accessor.byteOffset ||
@@ -259,9 +269,10 @@ void GltfReader::ReadNodes(Model& model) const {
             node.position = Vector3(source.translation[0], source.translation[1], source.translation[2]);
         }
         if (source.rotation.size() == 4) {
-            node.rotation = glm::normalize(
-                Quaternion(static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
-                           static_cast<float>(source.rotation[1]), static_cast<float>(source.rotation[2])));
+            const Quaternion rotation(
+                static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
+                static_cast<float>(source.rotation[1]), static_cast<float>(source.rotation[2]));
+            node.rotation = glm::length(rotation) > 0.0f ? glm::normalize(rotation) : kIdentityRotation;
         }
         if (source.scale.size() == 3) {
             node.scale = Vector3(source.scale[0], source.scale[1], source.scale[2]);
@@ -635,6 +646,12 @@ std::shared_ptr<AnimationClip> GltfReader::ReadClip(const tinygltf::Animation& a
         }
         const bool rotation = channel.property == ClipProperty::Rotation;
         channel.values = ReadAccessor(sampler.output, {rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3});
+        if (rotation && channel.interpolation != ClipInterpolation::CubicSpline) {
+            for (Vector4& value : channel.values) {
+                const float length = glm::length(value);
+                value = length > 0.0f ? value / length : Vector4(0.0f, 0.0f, 0.0f, 1.0f);
+            }
+        }
         const std::size_t perKey = channel.interpolation == ClipInterpolation::CubicSpline ? 3 : 1;
         if (channel.values.size() != channel.times.size() * perKey || channel.times.empty()) {
             Fail(Format("clip \"{0}\" has {1} values for {2} key times", clip->name, channel.values.size(),

@@ -270,6 +270,13 @@ TEST_F(GltfLoaderTest, BadFilesNameTheFileAndTheFault) {
              b.document().accessors[0].count = 300;
          },
          "outside"},
+        {"huge count without data",
+         [](GltfBuilder& b) {
+             AddTriangleMesh(b);
+             b.document().accessors[1].bufferView = -1;
+             b.document().accessors[1].count = std::size_t{1} << 40;
+         },
+         "more than a model may hold"},
         {"no positions",
          [](GltfBuilder& b) {
              AddTriangleMesh(b);
