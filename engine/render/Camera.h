@@ -5,12 +5,14 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/Ray.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+IRONPACT_ENUM(CameraClearFlags, SolidColor, Depth, Nothing)
 
 // Draws the scene from its transform, looking along +Z. Screen points are in pixels from the bottom-left
 // corner of the screen, with z the distance in front of the camera in world units; viewport points run

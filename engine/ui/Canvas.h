@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/RenderLayer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -84,5 +85,6 @@ private:
     std::int64_t drawnFrame_ = -1;
     bool registered_ = false;
 };
+IRONPACT_ENUM(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 }  // namespace Engine
