@@ -6,8 +6,10 @@
 
 #include "app/GameTypes.h"
 #include "app/TestScenes.h"
+#include "core/save/SaveController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 // The game's scenes in start order: the loading sequence loads the one after the initializer's.
 constexpr const char* kGameScenes[] = {"Init", "Game"};
+// Test scenes written only as data files.
+constexpr const char* kDataTestScenes[] = {"RenderShowcase"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 
@@ -24,6 +28,10 @@ std::unique_ptr<Engine::AssetDatabase> database;
 bool GameSetup::Run(const Engine::AppOptions& options) {
     RegisterGameTypes();
     return LoadData() && LoadFirstScene(options.scene);
+}
+
+void GameSetup::Shutdown() {
+    SaveController::Shutdown();
 }
 
 bool GameSetup::LoadData() {
@@ -49,6 +57,9 @@ void GameSetup::SetBuildList() {
     for (auto& testScene : TestScenes::List()) {
         scenes.push_back(std::move(testScene));
     }
+    for (const char* name : kDataTestScenes) {
+        scenes.emplace_back(name, Engine::SceneFile::Builder(*database, name));
+    }
     Engine::SceneManager::SetBuildList(std::move(scenes));
 }
 
@@ -60,6 +71,9 @@ bool GameSetup::LoadFirstScene(const std::string& sceneName) {
     if (Engine::SceneManager::GetBuildIndex(sceneName) < 0) {
         std::fprintf(stderr, "ironpact: no scene named '%s'\n", sceneName.c_str());
         return false;
+    }
+    if (TestScenes::Contains(sceneName)) {
+        Engine::Input::IgnoreRealDevices(true);  // test scenes play their own script
     }
     Engine::SceneManager::LoadScene(sceneName);
     return true;

@@ -1,23 +1,32 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/animation/testscene/ModelsTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
-#include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
+#include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/ui/testscene/UISampleScene.h"
 
 namespace Lumaris::Ironpact {
 
 std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
     return {
-        {"EngineTest", EngineTestScene::Build},
-        {"Controls", ControlsTestScene::Build},
-        {"Settings", SettingsTestScene::Build},
-        {"EffectsTest", EffectsTestScene::Build},
+        {"EngineTest", EngineTestScene::Build}, {"Controls", ControlsTestScene::Build},
+        {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
+        {"WeaponCards", WeaponCardsScene::Build},
         {"Models", ModelsTestScene::Build},
     };
+}
+
+bool TestScenes::Contains(const std::string& name) {
+    for (const auto& [sceneName, builder] : List()) {
+        if (sceneName == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Lumaris::Ironpact

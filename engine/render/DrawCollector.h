@@ -37,6 +37,12 @@ public:
     void AddGeometry(const Texture2D* texture, const std::vector<GeometryVertex>& vertices,
                      const std::vector<std::uint32_t>& indices, const RendererComponent& owner);
 
+    // Flat decals on the ground (blob shadows, rings), in world space; indices are relative to the first
+    // vertex. All of a camera's decals draw in one batch right after the opaque meshes: depth-tested,
+    // writing no depth, sampling GroundDecals::Texture().
+    void AddGround(const GeometryVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                   std::size_t indexCount);
+
     // Sorts what was gathered and appends the batches to the pass.
     void Finish(CameraPass& pass);
 
@@ -76,6 +82,7 @@ private:
     void Keep(MeshDraw draw, const Vector3& depthPoint);
     static bool Joins(const MeshDraw& first, const MeshDraw& next);
     void EmitOpaque(CameraPass& pass);
+    void EmitGround(CameraPass& pass);
     void EmitTransparent(CameraPass& pass);
     void EmitMeshRun(CameraPass& pass, const std::vector<const MeshDraw*>& run);
 
@@ -88,6 +95,7 @@ private:
     std::vector<MeshDraw> transparentMeshes_;
     std::vector<GeometryDraw> geometry_;
     std::vector<std::uint32_t> scratchIndices_;
+    std::vector<std::uint32_t> groundIndices_;  // into the frame's vertices
 };
 
 }  // namespace Engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
 #include "core/tween/Ease.h"
+#include "core/tween/Tween.h"
 #include "core/tween/TweenHandle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/platform/Debug.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Time.h"
 #include "engine/util/Format.h"
 
 namespace Lumaris {
@@ -82,6 +85,7 @@ protected:
         if (!HasTargetOrLog()) {
             return;
         }
+        loopStartFrame = Engine::Time::frameCount;
         SetTargetValue(startValue);
         tweenCase = CreateTween();
         loopId += 1;
@@ -101,6 +105,12 @@ protected:
             IncrementLoopChangeValues();
         } else if (loopType == LoopType::Yoyo) {
             std::swap(startValue, endValue);
+        }
+        // A loop no longer than a frame starts and ends in one pass; with a second start in the same pass
+        // an endless zero-length loop would never let the frame end. The next loop waits for the next pass.
+        if (loopStartFrame == Engine::Time::frameCount) {
+            tweenCase = Tween::NextFrame([this] { StartLoop(0.0f); });
+            return;
         }
         StartLoop(0.0f);
     }
@@ -137,6 +147,7 @@ protected:
     }
 
     int loopId = 0;
+    std::int64_t loopStartFrame = -1;
     TweenCaseHandle tweenCase;
     T initialValue{};
     T startValue{};
