@@ -10,6 +10,7 @@
 
 #include "engine/animation/AnimationPose.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -25,6 +26,8 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // CullUpdateTransforms skips the pose while no camera sees the object's skinned meshes; states, times
 // and events go on.
 enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms };
+IRONPACT_ENUM(AnimatorUpdateMode, Normal, UnscaledTime)
+IRONPACT_ENUM(AnimatorCullingMode, AlwaysAnimate, CullUpdateTransforms)
 
 struct AnimatorStateInfo {
     int shortNameHash = 0;

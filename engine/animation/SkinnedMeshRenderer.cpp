@@ -6,7 +6,6 @@
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -22,10 +21,6 @@ void SkinnedMeshRenderer::SetBones(std::vector<Transform*> bones,
     inverseBindMatrices_ = std::move(inverseBindMatrices);
     inverseBindMatrices_.resize(bones_.size(), Matrix4x4(1.0f));
     ComputeBoneBoxes();
-}
-
-bool SkinnedMeshRenderer::isVisible() const {
-    return visibleFrame_ >= Time::frameCount - 1;
 }
 
 void SkinnedMeshRenderer::ComputeBoneBoxes() {
@@ -106,7 +101,6 @@ void SkinnedMeshRenderer::Collect(DrawCollector& collector) {
     if (!collector.IsVisible(world)) {
         return;
     }
-    visibleFrame_ = Time::frameCount;
     ComputeJointMatrices(scratch_);
     for (const auto& each : sharedMaterials()) {
         collector.AddSkinnedMesh(*mesh_, *each, propertyBlock(), scratch_, world, *this);

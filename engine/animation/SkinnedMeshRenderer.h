@@ -28,9 +28,6 @@ public:
     Transform* rootBone() const { return rootBone_.Get(); }
     void SetRootBone(Transform* bone) { rootBone_ = Ref<Transform>(bone); }
 
-    // Whether some camera drew it in this or the previous frame.
-    bool isVisible() const;
-
     // World-space skinning matrices of the current pose (bone world matrix x inverse bind matrix).
     void ComputeJointMatrices(std::vector<Matrix4x4>& out) const;
     // A vertex of the mesh as the current pose places it (CPU reference of the shader's sum).
@@ -49,7 +46,6 @@ private:
     // Per bone, the box (in mesh space) of the vertices it moves; its joint matrix carries it along.
     std::vector<Bounds> boneBoxes_;
     std::vector<Matrix4x4> scratch_;
-    std::int64_t visibleFrame_ = -2;
 };
 
 }  // namespace Engine
