@@ -11,6 +11,7 @@
 #include "engine/model/Ragdoll.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -110,6 +111,7 @@ void ModelsTestScene::Build(Engine::Scene& scene) {
     // The record outlives the scene: the database holds it for the whole run.
     animator->SetController(std::shared_ptr<const Engine::AnimatorController>(controller, [](auto*) {}));
     animator->SetClips(model->clips);
+    humanoid->AddComponent<Engine::BlobShadow>()->radius = 0.4f;
     humanoid->AddComponent<ModelsEventRelay>();
     auto* ragdoll = humanoid->AddComponent<Engine::Ragdoll>();
     ragdoll->Initialise(humanoid->transform());

@@ -4,7 +4,7 @@
 
 namespace Lumaris {
 
-// The "Models" test scene: the generated humanoid on a floor, driven by its animator controller, hand
+// The "Models" test scene: the generated humanoid with its blob shadow on a floor, driven by its animator controller, hand
 // rig, aim constraint and ragdoll through one scripted life (see ModelsShowcase).
 class ModelsTestScene {
 public:
