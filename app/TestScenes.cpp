@@ -2,6 +2,7 @@
 
 #include "app/EngineTestScene.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
+#include "presentation/animation/testscene/ModelsTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
 #include "presentation/settings/testscene/SettingsTestScene.h"
@@ -17,6 +18,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"UISample", UISampleScene::Build},
         {"WeaponCards", WeaponCardsScene::Build},
         {"AdsTest", AdsTestScene::Build},
+        {"Models", ModelsTestScene::Build},
     };
 }
 

@@ -14,7 +14,7 @@ cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 math(EXPR half_the_cores "(${cores} + 1) / 2")
 set(IRONPACT_FUZZ_JOBS ${half_the_cores} CACHE STRING "Parallel jobs of the fuzzers' clang sub-build")
 set(fuzz_dir ${CMAKE_BINARY_DIR}/fuzz-build)
-set(fuzz_targets fuzz_save_reader fuzz_data_loader fuzz_settings_file)
+set(fuzz_targets fuzz_save_reader fuzz_data_loader fuzz_settings_file fuzz_model_loader)
 include(ExternalProject)
 ExternalProject_Add(
   fuzzers
@@ -35,9 +35,13 @@ ExternalProject_Add(
     -DIRONPACT_WERROR:BOOL=OFF
     -DIRONPACT_BUILD_TESTS:BOOL=OFF
     -DIRONPACT_BUILD_BENCH:BOOL=OFF
+    -DIRONPACT_MODEL_SEEDS:PATH=${CMAKE_BINARY_DIR}/assets/models
   BUILD_COMMAND ${CMAKE_COMMAND} --build ${fuzz_dir} -j ${IRONPACT_FUZZ_JOBS} --target ${fuzz_targets}
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
+
+# The model loader's fuzzer starts from the models this build generates.
+add_dependencies(fuzzers models)
 
 # The sub-build's short runs join this build's tests once it has made them.
 file(WRITE ${CMAKE_BINARY_DIR}/FuzzTests.cmake

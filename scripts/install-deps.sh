@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libsdl2-dev libepoxy-dev libstb-dev libglm-dev libbullet-dev librecast-dev
-  nlohmann-json3-dev libopenal-dev libopenal1 libvorbis-dev
+  nlohmann-json3-dev libopenal-dev libopenal1 libvorbis-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0
   clang libclang-rt-14-dev librsvg2-bin python3

@@ -1,6 +1,7 @@
 #include "engine/app/EngineComponents.h"
 
 #include "engine/audio/AudioComponents.h"
+#include "engine/model/ModelComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterParticleComponents();
     RegisterVcamComponents();
+    RegisterModelComponents();
 }
 
 }  // namespace Engine

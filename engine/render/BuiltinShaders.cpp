@@ -1,9 +1,13 @@
 #include "engine/render/BuiltinShaders.h"
 
+#include "engine/render/Mesh.h"
+
 namespace Engine {
 
-std::string BuiltinShaders::MeshVertex() {
-    return R"(#version 330 core
+std::string BuiltinShaders::MeshVertex(bool skinned) {
+    std::string source = "#version 330 core\n";
+    source += skinned ? "#define SKINNED 1\n#define MAX_JOINTS " + std::to_string(kMaxSkinJoints) + "\n" : "";
+    source += R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -13,16 +17,27 @@ layout(location = 8) in vec4 i_baseColor;
 layout(location = 9) in vec4 i_emission;
 layout(location = 10) in vec4 i_params;
 uniform mat4 u_viewProjection;
+#ifdef SKINNED
+layout(location = 11) in uvec4 a_joints;
+layout(location = 12) in vec4 a_weights;
+uniform mat4 u_joints[MAX_JOINTS];
+#endif
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_emission;
 out float v_mask;
 void main() {
-    vec4 world = i_model * vec4(a_position, 1.0);
+#ifdef SKINNED
+    mat4 model = a_weights.x * u_joints[a_joints.x] + a_weights.y * u_joints[a_joints.y] +
+                 a_weights.z * u_joints[a_joints.z] + a_weights.w * u_joints[a_joints.w];
+#else
+    mat4 model = i_model;
+#endif
+    vec4 world = model * vec4(a_position, 1.0);
     gl_Position = u_viewProjection * world;
     // Inverse-transpose of rotation x scale without a matrix inverse: divide by the squared axis scales.
-    mat3 linear = mat3(i_model);
+    mat3 linear = mat3(model);
     vec3 scale2 = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     v_normal = linear * (a_normal / max(scale2, vec3(1e-8)));
     v_uv = a_uv;
@@ -31,6 +46,7 @@ void main() {
     v_mask = i_params.x;
 }
 )";
+    return source;
 }
 
 std::string BuiltinShaders::MeshFragment(bool lit, bool masked) {

@@ -9,7 +9,9 @@ namespace Engine {
 // GLSL 330 sources of the built-in shaders.
 class BuiltinShaders {
 public:
-    static std::string MeshVertex();
+    // Skinned: positions and normals blended from up to four joint matrices (world space) at locations
+    // 11 (joints) and 12 (weights); the instance model matrix is not applied.
+    static std::string MeshVertex(bool skinned = false);
     // `lit` adds the directional and ambient light; `masked` cuts away texture v above _MaskPercent.
     static std::string MeshFragment(bool lit, bool masked);
     static std::string GeometryVertex();

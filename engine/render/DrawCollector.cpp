@@ -74,8 +74,9 @@ float DrawCollector::DepthOf(const Vector3& point) const {
     return glm::dot(point - cameraPosition_, cameraForward_);
 }
 
-void DrawCollector::AddMesh(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
-                            const Matrix4x4& model, const RendererComponent& owner) {
+DrawCollector::MeshDraw DrawCollector::MakeMeshDraw(const Mesh& mesh, const Material& material,
+                                                    const MaterialPropertyBlock& block,
+                                                    const RendererComponent& owner) const {
     Color base = BlockOrMaterialColor(block, material, ShaderProperty::BaseColor, ShaderProperty::Color);
     base.a *= BlockOrMaterialFloat(block, material, ShaderProperty::Alpha);
     const Color emission = BlockOrMaterialColor(block, material, ShaderProperty::EmissionColor, 0);
@@ -87,16 +88,41 @@ void DrawCollector::AddMesh(const Mesh& mesh, const Material& material, const Ma
                   material.renderQueue,
                   owner.sortingOrder,
                   owner.GetInstanceID()};
-    draw.instance.model = model;
     draw.instance.baseColor = base.ToVector4();
     draw.instance.emission = emission.ToVector4();
     draw.instance.params.x = BlockOrMaterialFloat(block, material, ShaderProperty::MaskPercent);
-    if (material.surface == SurfaceType::Transparent || base.a < 1.0f) {
-        draw.depth = DepthOf(Vector3(model[3]));
+    return draw;
+}
+
+void DrawCollector::Keep(MeshDraw draw, const Vector3& depthPoint) {
+    if (draw.material->surface == SurfaceType::Transparent || draw.instance.baseColor.a < 1.0f) {
+        draw.depth = DepthOf(depthPoint);
         transparentMeshes_.push_back(draw);
     } else {
         opaque_.push_back(draw);
     }
+}
+
+bool DrawCollector::Joins(const MeshDraw& first, const MeshDraw& next) {
+    return first.material == next.material && first.mesh == next.mesh && first.texture == next.texture &&
+           next.material->enableInstancing && first.jointCount == 0 && next.jointCount == 0;
+}
+
+void DrawCollector::AddMesh(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
+                            const Matrix4x4& model, const RendererComponent& owner) {
+    MeshDraw draw = MakeMeshDraw(mesh, material, block, owner);
+    draw.instance.model = model;
+    Keep(draw, Vector3(model[3]));
+}
+
+void DrawCollector::AddSkinnedMesh(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
+                                   const std::vector<Matrix4x4>& joints, const Bounds& worldBounds,
+                                   const RendererComponent& owner) {
+    MeshDraw draw = MakeMeshDraw(mesh, material, block, owner);
+    draw.firstJoint = static_cast<std::uint32_t>(frame_.jointMatrices.size());
+    draw.jointCount = static_cast<std::uint32_t>(joints.size());
+    frame_.jointMatrices.insert(frame_.jointMatrices.end(), joints.begin(), joints.end());
+    Keep(draw, worldBounds.center);
 }
 
 void DrawCollector::AddGeometry(const Texture2D* texture, const std::vector<GeometryVertex>& vertices,
@@ -154,6 +180,8 @@ void DrawCollector::EmitMeshRun(CameraPass& pass, const std::vector<const MeshDr
     batch.texture = run.front()->texture;
     batch.firstInstance = static_cast<std::uint32_t>(frame_.instances.size());
     batch.instanceCount = static_cast<std::uint32_t>(run.size());
+    batch.firstJoint = run.front()->firstJoint;
+    batch.jointCount = run.front()->jointCount;
     batch.transparent =
         run.front()->instance.baseColor.a < 1.0f || batch.material->surface == SurfaceType::Transparent;
     for (const MeshDraw* draw : run) {
@@ -178,9 +206,7 @@ void DrawCollector::EmitOpaque(CameraPass& pass) {
               [&](const MeshDraw* a, const MeshDraw* b) { return key(a) < key(b); });
     std::vector<const MeshDraw*> run;
     for (const MeshDraw* draw : sorted) {
-        const bool joins = !run.empty() && run.front()->material == draw->material &&
-                           run.front()->mesh == draw->mesh && run.front()->texture == draw->texture &&
-                           draw->material->enableInstancing;
+        const bool joins = !run.empty() && Joins(*run.front(), *draw);
         if (!run.empty() && !joins) {
             EmitMeshRun(pass, run);
             run.clear();
@@ -218,9 +244,7 @@ void DrawCollector::EmitTransparent(CameraPass& pass) {
     for (const TransparentItem& item : items) {
         if (item.isMesh) {
             const MeshDraw& draw = transparentMeshes_[item.index];
-            const bool joins = !run.empty() && run.front()->material == draw.material &&
-                               run.front()->mesh == draw.mesh && run.front()->texture == draw.texture &&
-                               draw.material->enableInstancing;
+            const bool joins = !run.empty() && Joins(*run.front(), draw);
             if (!joins) {
                 flush();
             }

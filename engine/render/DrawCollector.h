@@ -29,6 +29,10 @@ public:
 
     void AddMesh(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
                  const Matrix4x4& model, const RendererComponent& owner);
+    // A skinned mesh: never instanced, its vertices placed by the world-space joint matrices.
+    void AddSkinnedMesh(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
+                        const std::vector<Matrix4x4>& joints, const Bounds& worldBounds,
+                        const RendererComponent& owner);
     // World-space triangles drawn in the transparent pass; indices are relative to the first vertex.
     void AddGeometry(const Texture2D* texture, const std::vector<GeometryVertex>& vertices,
                      const std::vector<std::uint32_t>& indices, const RendererComponent& owner);
@@ -52,6 +56,8 @@ private:
         int queue;
         int order;
         std::uint32_t owner;
+        std::uint32_t firstJoint = 0;
+        std::uint32_t jointCount = 0;
     };
     struct GeometryDraw {
         const Texture2D* texture;
@@ -71,6 +77,10 @@ private:
     };
 
     float DepthOf(const Vector3& point) const;
+    MeshDraw MakeMeshDraw(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
+                          const RendererComponent& owner) const;
+    void Keep(MeshDraw draw, const Vector3& depthPoint);
+    static bool Joins(const MeshDraw& first, const MeshDraw& next);
     void EmitOpaque(CameraPass& pass);
     void EmitGround(CameraPass& pass);
     void EmitTransparent(CameraPass& pass);

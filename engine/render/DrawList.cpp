@@ -5,6 +5,7 @@ namespace Engine {
 void FrameDrawList::Clear() {
     instances.clear();
     meshBatches.clear();
+    jointMatrices.clear();
     vertices.clear();
     indices.clear();
     geometryBatches.clear();

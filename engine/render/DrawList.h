@@ -36,6 +36,9 @@ struct MeshBatch {
     std::uint32_t instanceCount = 0;
     bool transparent = false;
     bool masked = false;  // some instance has _MaskPercent below 1
+    // A skinned draw (one instance): its joint matrices in FrameDrawList::jointMatrices, world space.
+    std::uint32_t firstJoint = 0;
+    std::uint32_t jointCount = 0;
 };
 
 // Textured, vertex-coloured triangles (sprites, lines, text, UI).
@@ -85,6 +88,7 @@ struct FrameDrawList {
     double unscaledTime = 0.0;  // what animated UI shaders scroll by
     std::vector<MeshInstance> instances;
     std::vector<MeshBatch> meshBatches;
+    std::vector<Matrix4x4> jointMatrices;
     std::vector<GeometryVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<GeometryBatch> geometryBatches;

@@ -58,11 +58,14 @@ void SetScissor(const Rect& rect) {
 }  // namespace
 
 GLRenderer::GLRenderer() {
-    for (int lit = 0; lit < 2; ++lit) {
-        for (int masked = 0; masked < 2; ++masked) {
-            MeshProgram& entry = meshPrograms_[lit * 2 + masked];
-            entry.program = std::make_unique<GLProgram>(BuiltinShaders::MeshVertex(),
-                                                        BuiltinShaders::MeshFragment(lit != 0, masked != 0));
+    for (int slot = 0; slot < 8; ++slot) {
+        {
+            const bool skinned = slot >= 4;
+            const bool lit = (slot & 2) != 0;
+            const bool masked = (slot & 1) != 0;
+            MeshProgram& entry = meshPrograms_[slot];
+            entry.program = std::make_unique<GLProgram>(BuiltinShaders::MeshVertex(skinned),
+                                                        BuiltinShaders::MeshFragment(lit, masked));
             const GLProgram& program = *entry.program;
             entry.viewProjection = program.Uniform("u_viewProjection");
             entry.texture = program.Uniform("u_texture");
@@ -70,6 +73,7 @@ GLRenderer::GLRenderer() {
             entry.lightCount = program.Uniform("u_lightCount");
             entry.lightDirection = program.Uniform("u_lightDirection");
             entry.lightColor = program.Uniform("u_lightColor");
+            entry.joints = skinned ? program.Uniform("u_joints") : -1;
         }
     }
     const ShaderKind geometryKinds[3] = {ShaderKind::Unlit, ShaderKind::DotsPattern, ShaderKind::Grayscale};
@@ -111,6 +115,7 @@ GLRenderer::~GLRenderer() {
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteBuffers(1, &mesh.skinBuffer);
     }
     for (auto& [id, texture] : textures_) {
         glDeleteTextures(1, &texture.texture);
@@ -131,6 +136,7 @@ void GLRenderer::FreeReleased() {
                 glDeleteVertexArrays(1, &it->second.vao);
                 glDeleteBuffers(1, &it->second.vertexBuffer);
                 glDeleteBuffers(1, &it->second.indexBuffer);
+                glDeleteBuffers(1, &it->second.skinBuffer);
                 meshes_.erase(it);
             }
         } else if (auto it = textures_.find(entry.id); it != textures_.end()) {
@@ -178,7 +184,27 @@ GLRenderer::GpuMesh& GLRenderer::Upload(const Mesh& mesh) {
                  mesh.triangles().data(), GL_STATIC_DRAW);
     gpu.indexCount = Size(mesh.triangles().size());
     gpu.version = mesh.version();
+    UploadSkin(gpu, mesh);
     return gpu;
+}
+
+// Joints (unsigned, read as integers) and weights at locations 11 and 12, for the skinned programs.
+void GLRenderer::UploadSkin(GpuMesh& gpu, const Mesh& mesh) {
+    if (mesh.boneWeights().empty()) {
+        return;
+    }
+    if (gpu.skinBuffer == 0) {
+        glGenBuffers(1, &gpu.skinBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.skinBuffer);
+        const GLsizei stride = sizeof(BoneWeight);
+        glEnableVertexAttribArray(11);
+        glVertexAttribIPointer(11, 4, GL_UNSIGNED_SHORT, stride, Offset(offsetof(BoneWeight, joints)));
+        glEnableVertexAttribArray(12);
+        glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BoneWeight, weights)));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.skinBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.boneWeights().size() * sizeof(BoneWeight)),
+                 mesh.boneWeights().data(), GL_STATIC_DRAW);
 }
 
 GLuint GLRenderer::Upload(const Texture2D& texture) {
@@ -335,7 +361,7 @@ void GLRenderer::DrawPass(const FrameDrawList& frame, const CameraPass& pass) {
     const Matrix4x4 viewProjection = pass.projection * pass.view;
     for (const DrawCommand& command : pass.commands) {
         if (command.kind == DrawCommand::Kind::Mesh) {
-            DrawMeshBatch(frame.meshBatches[command.index], pass, viewProjection);
+            DrawMeshBatch(frame, frame.meshBatches[command.index], pass, viewProjection);
         } else {
             DrawGeometryBatch(frame.geometryBatches[command.index], viewProjection, frame.unscaledTime);
         }
@@ -355,9 +381,11 @@ void GLRenderer::BindInstances(std::uint32_t firstInstance) {
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstance, params)));
 }
 
-void GLRenderer::DrawMeshBatch(const MeshBatch& batch, const CameraPass& pass,
+void GLRenderer::DrawMeshBatch(const FrameDrawList& frame, const MeshBatch& batch, const CameraPass& pass,
                                const Matrix4x4& viewProjection) {
-    const int slot = (batch.material->shader == ShaderKind::Lit ? 2 : 0) + (batch.masked ? 1 : 0);
+    const bool skinned = batch.jointCount > 0 && !batch.mesh->boneWeights().empty();
+    const int slot =
+        (skinned ? 4 : 0) + (batch.material->shader == ShaderKind::Lit ? 2 : 0) + (batch.masked ? 1 : 0);
     MeshProgram& program = meshPrograms_[slot];
     glUseProgram(program.program->id());
     if (uniformsPass_[slot] != &pass) {
@@ -370,6 +398,11 @@ void GLRenderer::DrawMeshBatch(const MeshBatch& batch, const CameraPass& pass,
             glUniform3fv(program.lightDirection + static_cast<GLint>(i), 1, &pass.lights[i].direction[0]);
             glUniform3fv(program.lightColor + static_cast<GLint>(i), 1, &pass.lights[i].color[0]);
         }
+    }
+    if (skinned) {
+        const auto count = std::min<std::uint32_t>(batch.jointCount, kMaxSkinJoints);
+        glUniformMatrix4fv(program.joints, static_cast<GLsizei>(count), GL_FALSE,
+                           &frame.jointMatrices[batch.firstJoint][0][0]);
     }
     const GpuMesh& gpu = Upload(*batch.mesh);
     Upload(*batch.texture);

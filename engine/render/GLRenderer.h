@@ -31,6 +31,7 @@ private:
         GLuint vao = 0;
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
+        GLuint skinBuffer = 0;  // joints and weights of a skinned mesh
         GLsizei indexCount = 0;
         std::uint64_t version = 0;
     };
@@ -61,6 +62,7 @@ private:
         GLint lightCount = -1;
         GLint lightDirection = -1;
         GLint lightColor = -1;
+        GLint joints = -1;
     };
 
     void FreeReleased();
@@ -73,11 +75,13 @@ private:
     void UploadFrameBuffers(const FrameDrawList& frame);
     void ClearScreenIfUncovered(const FrameDrawList& frame);
     void DrawPass(const FrameDrawList& frame, const CameraPass& pass);
-    void DrawMeshBatch(const MeshBatch& batch, const CameraPass& pass, const Matrix4x4& viewProjection);
+    void DrawMeshBatch(const FrameDrawList& frame, const MeshBatch& batch, const CameraPass& pass,
+                       const Matrix4x4& viewProjection);
     void DrawGeometryBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, double time);
     void BindInstances(std::uint32_t firstInstance);
+    void UploadSkin(GpuMesh& gpu, const Mesh& mesh);
 
-    MeshProgram meshPrograms_[4];  // [lit][masked]
+    MeshProgram meshPrograms_[8];  // [skinned][lit][masked]
     GeometryProgram geometryPrograms_[3];  // plain, dots pattern, grayscale
     GLuint instanceBuffer_ = 0;
     GLuint geometryVao_ = 0;
@@ -87,7 +91,7 @@ private:
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::unordered_map<std::uint64_t, GpuTarget> targets_;  // by texture id
     GLint screenFramebuffer_ = 0;
-    const CameraPass* uniformsPass_[4] = {};
+    const CameraPass* uniformsPass_[8] = {};
     bool drewSinceSwap_ = false;
 };
 

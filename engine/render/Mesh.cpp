@@ -85,6 +85,12 @@ void Mesh::SetColors(std::vector<Color> colors) {
     Changed();
 }
 
+void Mesh::SetBoneWeights(std::vector<BoneWeight> boneWeights) {
+    CheckWritable();
+    boneWeights_ = std::move(boneWeights);
+    Changed();
+}
+
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     CheckWritable();
     if (triangles.size() % 3 != 0) {
@@ -108,6 +114,7 @@ void Mesh::Clear() {
     uv_.clear();
     colors_.clear();
     triangles_.clear();
+    boneWeights_.clear();
     bounds_ = {};
     Changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,15 @@
 namespace Engine {
 
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad, Cone };
+
+// The most joints one skinned draw may use: the skinning shader's joint-matrix array.
+inline constexpr int kMaxSkinJoints = 48;
+
+// Up to four joints of a skinned vertex, with weights summing to 1.
+struct BoneWeight {
+    std::array<std::uint16_t, 4> joints{0, 0, 0, 0};
+    Vector4 weights{1.0f, 0.0f, 0.0f, 0.0f};
+};
 
 // Triangle geometry. Front faces wind so that cross(b - a, c - a) points out of the surface. The
 // renderer uploads a mesh when first drawn and again after any change.
@@ -38,12 +48,15 @@ public:
     const std::vector<Vector2>& uv() const { return uv_; }
     const std::vector<Color>& colors() const { return colors_; }
     const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
     void SetVertices(std::vector<Vector3> vertices);
     void SetNormals(std::vector<Vector3> normals);
     void SetUVs(std::vector<Vector2> uv);
     void SetColors(std::vector<Color> colors);
+    // One per vertex for a skinned mesh; joints index the skinned renderer's bones.
+    void SetBoneWeights(std::vector<BoneWeight> boneWeights);
     // Indices into the vertices, three per triangle. Throws std::invalid_argument when an index is out of
     // range or the count is not a multiple of three, since drawing such a list reads outside the buffers.
     void SetTriangles(std::vector<std::uint32_t> triangles);
@@ -68,6 +81,7 @@ private:
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     std::vector<std::uint32_t> triangles_;
+    std::vector<BoneWeight> boneWeights_;
     Bounds bounds_;
     bool readOnly_ = false;
 };
