@@ -5,6 +5,7 @@
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "presentation/audio/AudioTypes.h"
@@ -17,6 +18,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "progression/screens/ScreenTypes.h"
 
 namespace Lumaris::Ironpact {
 
@@ -36,6 +38,8 @@ void RegisterGameTypes() {
     LevelSystem::RegisterLevelTypes();
     LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
+    RegisterGameplayTypes();
+    RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 
