@@ -5,9 +5,12 @@
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
+#include "gameplay/balance/BalanceTypes.h"
+#include "gameplay/characters/CharactersTypes.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
+#include "gameplay/weapons/WeaponsTypes.h"
 #include "presentation/audio/AudioTypes.h"
 #include "presentation/floating/FloatingTypes.h"
 #include "presentation/haptic/HapticTypes.h"
@@ -18,6 +21,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "progression/upgrades/UpgradesTypes.h"
 #include "progression/screens/ScreenTypes.h"
 
 namespace Lumaris::Ironpact {
@@ -38,6 +42,10 @@ void RegisterGameTypes() {
     LevelSystem::RegisterLevelTypes();
     LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
+    RegisterUpgradesTypes();
+    RegisterWeaponsTypes();
+    RegisterCharactersTypes();
+    RegisterBalanceTypes();
     RegisterGameplayTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");

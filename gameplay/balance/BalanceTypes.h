@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Lumaris::Ironpact {
+
+// Registers the balance controller component.
+void RegisterBalanceTypes();
+
+}  // namespace Lumaris::Ironpact
