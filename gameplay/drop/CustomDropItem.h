@@ -19,8 +19,8 @@ public:
     Engine::RecordRef<Engine::ObjectTemplate> prefab;
 
     CustomDropItem() = default;
-    CustomDropItem(Ironpact::DropableItemType type, Engine::RecordRef<Engine::ObjectTemplate> dropPrefab)
-        : dropableItemType(type), prefab(std::move(dropPrefab)) {}
+    CustomDropItem(Ironpact::DropableItemType type, const Engine::ObjectTemplate* dropPrefab)
+        : dropableItemType(type), original(dropPrefab) {}
 
     Ironpact::DropableItemType DropItemType() const override { return dropableItemType; }
     void Initialise() override;
@@ -28,6 +28,7 @@ public:
     Engine::GameObject* GetDropObject(const Ironpact::DropData& dropData) override;
 
 private:
+    const Engine::ObjectTemplate* original = nullptr;  // a template handed in by code, before `prefab`
     std::shared_ptr<Pool> pool;
 };
 IRONPACT_REFLECT(CustomDropItem, dropableItemType, prefab)

@@ -20,7 +20,7 @@ void Drop::Initialise(DropableItemSettings* dropSettings) {
     if (dropSettings) {
         dropAnimations = dropSettings->dropAnimations;
         for (const CustomDropItem& item : dropSettings->customDropItems) {
-            RegisterDropItem(std::make_shared<CustomDropItem>(item.dropableItemType, item.prefab));
+            RegisterDropItem(std::make_shared<CustomDropItem>(item.dropableItemType, item.prefab.Get()));
         }
     }
     RegisterDropItem(std::make_shared<CurrencyDropItem>(

@@ -7,6 +7,11 @@
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Format.h"
+#include "gameplay/balance/BalanceController.h"
+#include "gameplay/characters/CharactersController.h"
+#include "gameplay/drop/CustomDropItem.h"
+#include "gameplay/drop/Drop.h"
+#include "gameplay/drop/WeaponCardDropBehaviour.h"
 #include "gameplay/level/ActiveRoom.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelController.h"
@@ -16,6 +21,8 @@
 #include "presentation/floating/FloatingTextController.h"
 #include "presentation/particles/ParticlesController.h"
 #include "presentation/ui/UIController.h"
+#include "gameplay/weapons/WeaponsController.h"
+#include "progression/upgrades/UpgradesController.h"
 #include "progression/experience/ExperienceHook.h"
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGame.h"
@@ -40,6 +47,25 @@ T* FetchController(const Engine::GameObject& holder, const char* className, bool
     return controller;
 }
 
+// Cards thrown in a level show their weapon's name on its rarity's colour.
+WeaponCardDropBehaviour::CardLook LookOfCard(int weaponType) {
+    WeaponCardDropBehaviour::CardLook look;
+    if (WeaponData* weapon = WeaponsController::GetWeaponData(static_cast<WeaponType>(weaponType))) {
+        look.name = weapon->Name();
+        if (const RarityData* rarity = WeaponsController::GetRarityData(weapon->GetRarity())) {
+            look.rarityColor = rarity->MainColor();
+        }
+    }
+    return look;
+}
+
+void RegisterCardDrop(const Engine::ObjectTemplate* cardPrefab) {
+    if (cardPrefab) {
+        LevelSystem::Drop::RegisterDropItem(
+            std::make_shared<LevelSystem::CustomDropItem>(DropableItemType::WeaponCard, cardPrefab));
+    }
+}
+
 }  // namespace
 
 void GameController::Awake() {
@@ -53,10 +79,16 @@ void GameController::Awake() {
     GetComponent<CustomMusicController>()->Init();
     uiController->Init();
     cameraController->Init();
+    GetComponent<UpgradesController>()->Initialise();
     GetComponent<ParticlesController>()->Init();
     GetComponent<FloatingTextController>()->Init();
     settings->Initialise();
     LevelController::Initialise();
+    WeaponsController::SetCardDropRegistration(&RegisterCardDrop);
+    WeaponCardDropBehaviour::SetCardLookup(&LookOfCard);
+    GetComponent<WeaponsController>()->Initialise();
+    GetComponent<CharactersController>()->Initialise();
+    GetComponent<BalanceController>()->Initialise();
     LevelController::SpawnPlayer();
     uiController->InitPages();
     CustomMusicController::PlayMenuMusic();
@@ -64,8 +96,12 @@ void GameController::Awake() {
 
 bool GameController::FetchControllers() {
     bool allFound = true;
+    FetchController<UpgradesController>(*gameObject(), "UpgradesController", allFound);
     FetchController<ParticlesController>(*gameObject(), "ParticlesController", allFound);
     FetchController<FloatingTextController>(*gameObject(), "FloatingTextController", allFound);
+    FetchController<WeaponsController>(*gameObject(), "WeaponsController", allFound);
+    FetchController<CharactersController>(*gameObject(), "CharactersController", allFound);
+    FetchController<BalanceController>(*gameObject(), "BalanceController", allFound);
     FetchController<CustomMusicController>(*gameObject(), "CustomMusicController", allFound);
     return allFound;
 }
@@ -84,6 +120,8 @@ void GameController::OnDestroy() {
         return;
     }
     if (isStarted) {
+        WeaponsController::SetCardDropRegistration({});
+        WeaponCardDropBehaviour::SetCardLookup({});
         settings->Unload();
         LevelController::Unload();
         Tween::RemoveAll();
@@ -114,8 +152,9 @@ void GameController::LevelComplete() {
     if (auto* complete = UIController::GetPage<UIComplete>()) {
         complete->SetData(ActiveRoom::CurrentWorldIndex() + 1, ActiveRoom::CurrentLevelIndex() + 1,
                           level->GetCoinsReward(), level->XPAmount(),
-                          level->GetCardsReward([](int weaponType) { return LevelController::IsWeaponUnlocked(weaponType); }));
+                          level->GetCardsReward(&LevelController::IsWeaponUnlocked));
     }
+    WeaponsController::CheckWeaponUpdateState();
     UIController::HidePage<UIGame>();
     UIController::ShowPage<UIComplete>();
     LevelController::UnloadLevel();

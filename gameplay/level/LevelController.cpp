@@ -14,7 +14,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/util/Format.h"
 #include "enemies/IEnemySource.h"
+#include "gameplay/balance/BalanceController.h"
 #include "gameplay/character/ICharacterBehaviour.h"
+#include "gameplay/characters/CharactersController.h"
+#include "gameplay/characters/IPlayerCharacter.h"
 #include "gameplay/game/GameController.h"
 #include "gameplay/level/ActiveRoom.h"
 #include "gameplay/level/ExitPointBehaviour.h"
@@ -25,6 +28,7 @@
 #include "gameplay/level/WorldData.h"
 #include "gameplay/navigation/NavMeshCallback.h"
 #include "gameplay/navigation/NavMeshController.h"
+#include "gameplay/weapons/WeaponsController.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/audio/CustomMusicController.h"
 #include "presentation/camera/CameraController.h"
@@ -108,6 +112,13 @@ void LevelController::Initialise() {
     NavMeshController::Initialise(root, levelSettings->NavMeshData());
     ActiveRoom::Initialise(root);
     currentLevelData = levelsDatabase->GetLevel(levelSave->WorldIndex, levelSave->LevelIndex);
+    Ironpact::BalanceController::SetActiveLevelSource([]() -> std::optional<Ironpact::BalanceController::ActiveLevel> {
+        if (!currentLevelData) {
+            return std::nullopt;
+        }
+        return Ironpact::BalanceController::ActiveLevel{currentLevelData->RequiredUpg(), ActiveRoom::CurrentWorldIndex(),
+                                                        ActiveRoom::CurrentLevelIndex()};
+    });
 }
 
 void LevelController::Unload() {
@@ -117,7 +128,9 @@ void LevelController::Unload() {
     }
     ClearFlags();
     loadedLevel = nullptr;
+    Ironpact::BalanceController::SetActiveLevelSource({});
     Ironpact::ICharacterBehaviour::SetLive(nullptr);
+    Ironpact::IPlayerCharacter::SetLive(nullptr);
     NavMeshController::UnloadStatic();
 }
 
@@ -141,6 +154,19 @@ void LevelController::SpawnPlayer() {
         return;
     }
     Ironpact::ICharacterBehaviour::SetLive(character);
+    auto* playerCharacter = player->GetComponent<Ironpact::IPlayerCharacter>();
+    const Ironpact::Character* selected = Ironpact::CharactersController::SelectedCharacter();
+    if (!playerCharacter || !selected) {
+        return;
+    }
+    Ironpact::IPlayerCharacter::SetLive(playerCharacter);
+    if (const Ironpact::CharacterUpgrade* upgrade = selected->GetCurrentUpgrade()) {
+        playerCharacter->SetStats(upgrade->Stats());
+    }
+    if (const Ironpact::CharacterStageData* stage = selected->GetCurrentStage()) {
+        playerCharacter->SetGraphics(stage->Prefab(), false, false);
+    }
+    playerCharacter->SetGun(Ironpact::WeaponsController::GetCurrentWeapon(), false, false, false);
 }
 
 void LevelController::LoadCurrentLevel() {
@@ -165,6 +191,7 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
     level->OnLevelInitialised();
     ActiveRoom::SetLevelData(worldIndex, levelIndex);
     ActivateWorld(level->World());
+    Ironpact::BalanceController::UpdateDifficulty();
 
     lastLevelMoneyCollected = 0;
     Control::DisableMovementControl();
@@ -485,6 +512,11 @@ void LevelController::OnLevelCompleted() {
     if (CurrencyController::IsInitialized()) {
         CurrencyController::Add(CurrencyType::Coins, level->GetCoinsReward());
     }
+    std::vector<Ironpact::WeaponType> cards;
+    for (int card : level->GetCardsReward(&LevelController::IsWeaponUnlocked)) {
+        cards.push_back(static_cast<Ironpact::WeaponType>(card));
+    }
+    Ironpact::WeaponsController::AddCards(cards);
     if (auto* complete = UIController::GetPage<Ironpact::UIComplete>()) {
         complete->UpdateExperienceLabel(level->XPAmount());
     }
@@ -495,8 +527,31 @@ void LevelController::OnLevelCompleted() {
     level->OnLevelCompleted();
 }
 
+// Progress towards the next character, from the experience before this level to the experience after
+// it, measured between the two characters' required levels.
 void LevelController::InitialiseCharacterSuggestion() {
     needCharacterSugession = false;
+    const Ironpact::Character* last = Ironpact::CharactersController::LastUnlockedCharacter();
+    const Ironpact::Character* next = Ironpact::CharactersController::NextCharacterToUnlock();
+    if (!currentLevelData->HasCharacterSuggestion() || !last || !next) {
+        return;
+    }
+    const std::optional<int> a = Ironpact::ExperienceHook::GetXpPointsRequiredForLevel(last->RequiredLevel());
+    const std::optional<int> b = Ironpact::ExperienceHook::GetXpPointsRequiredForLevel(next->RequiredLevel());
+    const std::optional<int> x = Ironpact::ExperienceHook::ExperiencePoints();
+    if (!a || !b || !x) {
+        Engine::Debug::LogWarning("[Level Controller] No experience module; the character suggestion is skipped");
+        return;
+    }
+    const int e = currentLevelData->XPAmount();
+    const float range = static_cast<float>(*b - *a);
+    // Equal thresholds leave nothing to measure: the way is done.
+    const float lastProgression = range > 0.0f ? static_cast<float>(*x - *a) / range : 1.0f;
+    const float currentProgression = range > 0.0f ? static_cast<float>(*x + e - *a) / range : 1.0f;
+    if (auto* suggestion = UIController::GetPage<Ironpact::UICharacterSuggestion>()) {
+        suggestion->SetData(lastProgression, currentProgression, next->Name());
+    }
+    needCharacterSugession = true;
 }
 
 void LevelController::IncreaseLevelInSave() {
@@ -598,8 +653,9 @@ std::string LevelController::GetCurrentAreaText() {
     return Engine::Format(AREA_TEXT_FORMAT, ActiveRoom::CurrentWorldIndex() + 1, ActiveRoom::CurrentLevelIndex() + 1);
 }
 
-bool LevelController::IsWeaponUnlocked(int /*weaponType*/) {
-    return false;
+bool LevelController::IsWeaponUnlocked(int weaponType) {
+    return Ironpact::WeaponsController::Database() &&
+           Ironpact::WeaponsController::IsWeaponUnlocked(static_cast<Ironpact::WeaponType>(weaponType));
 }
 
 void LevelController::NextLevelDev() {
