@@ -71,14 +71,16 @@ void RegisterCardDrop(const Engine::ObjectTemplate* cardPrefab) {
 void GameController::Awake() {
     instance = this;
     isGameActive = false;
-    isStarted = FetchControllers() && uiController && cameraController && settings.Get();
+    isStarted = FetchControllers() && uiController && settings.Get();
     if (!isStarted) {
         Engine::Debug::LogError("[GameController] The game scene is not set up; no level is loaded");
         return;
     }
     GetComponent<CustomMusicController>()->Init();
     uiController->Init();
-    cameraController->Init();
+    if (cameraController) {
+        cameraController->Init();
+    }
     GetComponent<UpgradesController>()->Initialise();
     GetComponent<ParticlesController>()->Init();
     GetComponent<FloatingTextController>()->Init();
@@ -178,7 +180,14 @@ void GameController::OnCharacterSugessionClosed() {
 void GameController::ShowMenuCamera() {
     CustomMusicController::PlayMenuMusic();
     CameraController::SetCameraShiftState(false);
-    CameraController::EnableCamera(CameraType::Menu);
+    EnableCamera(CameraType::Menu);
+}
+
+void GameController::EnableCamera(CameraType type) {
+    GameController* live = instance.Get();
+    if (live && live->cameraController) {
+        CameraController::EnableCamera(type);
+    }
 }
 
 void GameController::ShowMainMenuAfterLevelComplete() {

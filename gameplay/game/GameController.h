@@ -39,6 +39,8 @@ public:
     static void OnReplayLevel();
     static void OnRevive();
     static void OnFailedPageOpened(UIPage* page, std::type_index pageType);
+    // The scene's view of that type, when the scene has a camera controller.
+    static void EnableCamera(CameraType type);
 
     static GameController* Instance() { return instance.Get(); }
     static LevelSystem::GameSettings* Settings();

@@ -389,7 +389,7 @@ void LevelController::OnGameStarted(bool immediately) {
     }
     isGameplayActive = true;
     Ironpact::CameraController::SetCameraShiftState(true);
-    Ironpact::CameraController::EnableCamera(Ironpact::CameraType::Main);
+    Ironpact::GameController::EnableCamera(Ironpact::CameraType::Main);
     currentRoomIndex = 0;
     lastLevelMoneyCollected = 0;
     UpdateCoinsText(CoinBalance());
