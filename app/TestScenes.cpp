@@ -1,6 +1,8 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SceneFile.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
 #include "presentation/settings/testscene/SettingsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
@@ -15,6 +17,12 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build},
         {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
+        // The game's start-up followed by the game scene with stand-in characters and enemies, played by a
+        // script; each start-up loads the scene after it.
+        {"GameTest", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTest")},
+        {"GameTestLevel", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestLevel")},
+        {"GameTestDeath", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeath")},
+        {"GameTestDeathLevel", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeathLevel")},
     };
 }
 

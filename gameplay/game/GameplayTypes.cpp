@@ -13,6 +13,10 @@
 #include "gameplay/level/LevelPreviewSimpleBehaviour.h"
 #include "gameplay/level/ObjectEnabler.h"
 #include "gameplay/level/PedestalBehavior.h"
+#include "gameplay/testscene/GameTestScript.h"
+#include "gameplay/testscene/StandInCharacter.h"
+#include "gameplay/testscene/StandInEnemy.h"
+#include "gameplay/testscene/StandInEnemySource.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -39,6 +43,10 @@ void RegisterGameplayTypes() {
     RegisterOnce<LevelSystem::LevelPreviewDefaultBehaviour>("LevelPreviewDefaultBehaviour");
     RegisterOnce<LevelSystem::LevelPreviewBossBehaviour>("LevelPreviewBossBehaviour");
     RegisterOnce<LevelSystem::LevelPreviewSimpleBehaviour>("LevelPreviewSimpleBehaviour");
+    RegisterOnce<StandInCharacter>("StandInCharacter");
+    RegisterOnce<StandInEnemy>("StandInEnemy");
+    RegisterOnce<StandInEnemySource>("StandInEnemySource");
+    RegisterOnce<GameTestScript>("GameTestScript");
 }
 
 }  // namespace Lumaris::Ironpact

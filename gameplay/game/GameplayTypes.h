@@ -3,7 +3,7 @@
 namespace Lumaris::Ironpact {
 
 // Registers the components of the game loop: the game controller, room exits, drops, chests, the
-// menu pedestal, level previews and the object enabler.
+// menu pedestal, level previews, the object enabler, and the test scene's stand-ins.
 void RegisterGameplayTypes();
 
 }  // namespace Lumaris::Ironpact

@@ -1,18 +1,22 @@
 #pragma once
 
-
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/RecordRef.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Behaviour.h"
 #include "enemies/IEnemySource.h"
 
 namespace Lumaris::Ironpact {
 
-// A test fixture: one template for every enemy kind a room names.
-class StandInEnemySource : public IEnemySource {
+// A test fixture: one stand-in template for every enemy kind a room names, while it exists.
+class StandInEnemySource : public Engine::Behaviour, public IEnemySource {
 public:
-    explicit StandInEnemySource(const Engine::ObjectTemplate* enemyPrefab) : prefab(enemyPrefab) {}
-    const Engine::ObjectTemplate* GetEnemyPrefab(int /*enemyType*/) const override { return prefab; }
+    Engine::RecordRef<Engine::ObjectTemplate> enemyPrefab;
 
-private:
-    const Engine::ObjectTemplate* prefab;
+    void Awake() override { SetCurrent(this); }
+    void OnDestroy() override;
+    const Engine::ObjectTemplate* GetEnemyPrefab(int /*enemyType*/) const override { return enemyPrefab.Get(); }
 };
+IRONPACT_REFLECT(StandInEnemySource, enemyPrefab)
 
 }  // namespace Lumaris::Ironpact
