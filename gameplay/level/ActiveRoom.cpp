@@ -21,6 +21,9 @@ Engine::GameObject* PlacePooled(Pool* pool, Engine::GameObject* root, const Engi
     if (!object) {
         return nullptr;
     }
+    // Placed while inactive, so what the object does on activation (an exit registering with the
+    // room) happens in its room.
+    object->SetActive(false);
     Engine::Transform* transform = object->transform();
     transform->SetParent(root ? root->transform() : nullptr);
     transform->SetPositionAndRotation(position, rotation);

@@ -28,7 +28,7 @@ void GameTestScript::Update() {
         GameController::OnLevelCompleteClosed();
     } else if (gameOver && gameOver->IsPageDisplayed() && timer >= pageDelay) {
         timer = 0.0f;
-        Engine::Debug::Log("[Game Test] Replay");
+        Engine::Debug::Log("[Game Test] Replay " + LevelSystem::LevelController::GetCurrentAreaText());
         gameOver->Replay();
     } else {
         OnMenu();
@@ -56,7 +56,7 @@ void GameTestScript::WhilePlaying() {
         character->Die();
         return;
     }
-    if (died || timer < killInterval) {
+    if (dieAfter > 0.0f || timer < killInterval) {
         return;
     }
     timer = 0.0f;

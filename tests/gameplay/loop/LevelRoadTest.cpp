@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/level/ExitPointBehaviour.h"
+#include "gameplay/loop/GameLoopFixture.h"
+#include "progression/screens/UIComplete.h"
+#include "progression/screens/UIGame.h"
+#include "progression/screens/UIGameOver.h"
+#include "progression/screens/UIMainMenu.h"
+
+namespace Lumaris::Ironpact {
+namespace {
+
+using LevelSystem::ActiveRoom;
+using LevelSystem::LevelController;
+
+class LevelRoadTest : public GameLoopFixture {};
+
+TEST_F(LevelRoadTest, TheSavedLevelIsBuiltBehindTheMenuWithItsEnemiesWaiting) {
+    StartGame();
+    EXPECT_TRUE(Displayed<UIMainMenu>());
+    EXPECT_TRUE(LevelController::IsLevelLoaded());
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-1");
+    ASSERT_FALSE(ActiveRoom::Enemies().empty());
+    for (IEnemyBehavior* enemy : ActiveRoom::Enemies()) {
+        EXPECT_FALSE(static_cast<StandInEnemy*>(enemy)->IsInitialised());
+    }
+    EXPECT_EQ(ActiveRoom::ExitPoints().size(), 1u);
+    EXPECT_EQ(LevelController::LevelGameObject()->name(), "[LEVEL]");
+    EXPECT_EQ(Character()->gameObject()->name(), "[CHARACTER]");
+}
+
+// Play pressed while the room's mesh is still being built starts the room only once it is ready.
+TEST_F(LevelRoadTest, PlayStartsOnceTheMeshIsReadyEvenWhenPressedMidRebuild) {
+    StartGame();
+    LevelController::OnGameStarted(true);
+    EXPECT_TRUE(LevelController::IsGameplayActive());
+    for (IEnemyBehavior* enemy : ActiveRoom::Enemies()) {
+        EXPECT_FALSE(static_cast<StandInEnemy*>(enemy)->IsInitialised());
+    }
+    FinishNavMesh();
+    for (IEnemyBehavior* enemy : ActiveRoom::Enemies()) {
+        EXPECT_TRUE(static_cast<StandInEnemy*>(enemy)->IsInitialised());
+    }
+    EXPECT_TRUE(Character()->IsActive());
+    EXPECT_TRUE(GameController::IsGameActive());
+}
+
+TEST_F(LevelRoadTest, TheLastKillOpensTheExitsOnceAndASecondContactIsIgnored) {
+    StartGame();
+    Play();
+    const std::vector<IEnemyBehavior*> enemies = ActiveRoom::Enemies();
+    ASSERT_GE(enemies.size(), 2u);
+    LevelSystem::ExitPointBehaviour* exit = ActiveRoom::ExitPoints().front();
+    Character()->walkToOpenExit = false;
+    int exits = 0;
+    LevelController::OnPlayerExitLevelEvent.Add([&exits] { ++exits; });
+    static_cast<StandInEnemy*>(enemies[0])->Die();
+    EXPECT_FALSE(exit->IsExitActivated());
+    for (std::size_t i = 1; i < enemies.size(); ++i) {
+        static_cast<StandInEnemy*>(enemies[i])->Die();
+    }
+    EXPECT_TRUE(exit->IsExitActivated());
+    Character()->SetPosition(exit->transform()->position());
+    world_.Step(3);
+    Character()->SetPosition(ActiveRoom::GetRoomData()->spawnPoint);
+    world_.Step(3);
+    Character()->SetPosition(exit->transform()->position());
+    world_.Step(3);
+    LevelController::OnPlayerExitLevel();
+    EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
+}  // namespace Lumaris::Ironpact
