@@ -32,6 +32,7 @@ void StandInCharacter::Reload(bool resetHealth) {
 
 void StandInCharacter::Activate(bool /*check*/) {
     isActive = true;
+    isMoving = true;
     gameObject()->SetActive(true);
 }
 

@@ -112,7 +112,10 @@ protected:
         const int rooms = static_cast<int>(LevelController::CurrentLevelData()->rooms.size());
         for (int room = 0; room < rooms && LevelController::IsGameplayActive(); ++room) {
             ClearRoom();
-            world_.StepSeconds(6.0);
+            for (int second = 0; second < 12 && LevelController::CurrentRoomIndex() == room; ++second) {
+                world_.StepSeconds(1.0);
+            }
+            world_.StepSeconds(1.0);
             FinishNavMesh();
         }
     }
