@@ -9,7 +9,6 @@
 #include "gameplay/characters/CharactersTypes.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/weapons/WeaponsTypes.h"
 #include "presentation/audio/AudioTypes.h"
 #include "presentation/floating/FloatingTypes.h"
@@ -40,7 +39,6 @@ void RegisterGameTypes() {
     RegisterParticlesTypes();
     RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
-    LevelSystem::RegisterNavigationTypes();
     RegisterCurrencyTypes();
     RegisterUpgradesTypes();
     RegisterWeaponsTypes();

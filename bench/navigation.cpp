@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/math/Random.h"
@@ -11,12 +12,12 @@
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/level/WorldData.h"
-#include "gameplay/navigation/NavigationTypes.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using Lumaris::LevelSystem::WorldData;
 Engine::NavMeshSurface* MakeSurface(Engine::GameObject* root, Engine::NavMeshData& data) {
     auto* surface = root->AddComponent<Engine::NavMeshSurface>();
     surface->collectObjects = Engine::CollectObjects::Children;
-    surface->layerMask = 1 << Engine::ProjectLayers::kGround;
+    surface->layerMask = 1 << Engine::LayerMask::NameToLayer("Ground");
     surface->overrideVoxelSize = true;
     surface->voxelSize = 0.2f;
     surface->minRegionArea = 2.0f;
@@ -39,7 +40,7 @@ Engine::NavMeshSurface* MakeSurface(Engine::GameObject* root, Engine::NavMeshDat
 void BM_SampleRoomBuild(benchmark::State& state) {
     Engine::TestWorld world(0.02f);
     Lumaris::LevelSystem::RegisterLevelTypes();
-    Lumaris::LevelSystem::RegisterNavigationTypes();
+    Engine::RegisterEngineComponents();
     Engine::AssetDatabase assets;
     assets.Load({"levels"});
     WorldData& data = assets.Get<WorldData>("world_sample");
@@ -76,7 +77,7 @@ void BM_Crowd50Agents(benchmark::State& state) {
     Engine::GameObject* root = Engine::GameObject::Create("[LEVEL]");
     const auto box = [root](const Vector3& at, const Vector3& size) {
         Engine::GameObject* object = Engine::GameObject::Create("Box");
-        object->SetLayer(Engine::ProjectLayers::kGround);
+        object->SetLayer(Engine::LayerMask::NameToLayer("Ground"));
         object->transform()->SetParent(root->transform(), false);
         object->transform()->SetPosition(at);
         object->AddComponent<Engine::BoxCollider>()->SetSize(size);

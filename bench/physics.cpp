@@ -4,6 +4,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,18 +14,18 @@
 
 namespace {
 
-using Engine::ProjectLayers;
+using Engine::LayerMask;
 using Engine::Vector3;
 
 // A 40 m x 40 m room: a floor and `boxes` crates on the obstacle and ground layers.
 void BuildRoom(int boxes) {
     Engine::GameObject* floor = Engine::GameObject::Create("Floor");
-    floor->SetLayer(ProjectLayers::kGround);
+    floor->SetLayer(LayerMask::NameToLayer("Ground"));
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
     for (int i = 0; i < boxes - 1; ++i) {
         Engine::GameObject* box = Engine::GameObject::Create("Box");
-        box->SetLayer(i % 2 ? ProjectLayers::kObstacle : ProjectLayers::kGround);
+        box->SetLayer(i % 2 ? LayerMask::NameToLayer("Obstacle") : LayerMask::NameToLayer("Ground"));
         box->transform()->SetPosition(
             {Engine::Random::Range(-19.0f, 19.0f), 0.5f, Engine::Random::Range(-19.0f, 19.0f)});
         box->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 1});
@@ -63,7 +64,7 @@ void BM_StepWith200MovingTriggers(benchmark::State& state) {
     std::vector<Engine::Transform*> triggers;
     for (int i = 0; i < 200; ++i) {
         Engine::GameObject* object = Engine::GameObject::Create("Bullet");
-        object->SetLayer(ProjectLayers::kPlayer);
+        object->SetLayer(LayerMask::NameToLayer("Player"));
         object->transform()->SetPosition(
             {Engine::Random::Range(-19.0f, 19.0f), 0.5f, Engine::Random::Range(-19.0f, 19.0f)});
         auto* sphere = object->AddComponent<Engine::SphereCollider>();

@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-// Makes the engine's own components (cameras, lights) known to scene and template files. Safe to call
-// more than once.
+// Makes every engine module's components and records known to data files (each module registers its
+// own). Safe to call more than once.
 void RegisterEngineComponents();
 
 }  // namespace Engine

@@ -14,8 +14,9 @@
 
 namespace Engine {
 
-// The component types that templates and scenes may name, with their field lists. Game code registers its
-// components at start-up:  ComponentRegistry::Register<EnemyBehaviour>("EnemyBehaviour");
+// The component types that templates and scenes may name, with their field lists (a value behind a setter
+// is an Accessor field there). Each engine module registers its own components, game code its own, at
+// start-up:  ComponentRegistry::Register<EnemyBehaviour>("EnemyBehaviour");
 class ComponentRegistry {
 public:
     struct Type {
@@ -29,20 +30,6 @@ public:
     template <typename T>
     requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
     static void Register(std::string name) { Add(Type{std::move(name), typeid(T), &Create<T>, &Read<T>}); }
-
-    // For components whose values sit behind setters: `Values` is a plain reflected struct that copies the
-    // component's current values (`From`), takes the file's values over them, then hands them back (`To`),
-    // so a value the file leaves out keeps the component's default.
-    //   ComponentRegistry::Register<Text, TextValues>("Text");
-    template <typename T, typename Values>
-    requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
-        requires(Values values, T& component) {
-        values.From(component);
-        values.To(component);
-    }
-    static void Register(std::string name) {
-        Add(Type{std::move(name), typeid(T), &Create<T>, &ReadThrough<T, Values>});
-    }
 
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);
@@ -64,14 +51,6 @@ private:
             reader.ExpectObject();
             reader.RejectUnknownMembers([](std::string_view) { return false; }, {"type"});
         }
-    }
-    template <typename T, typename Values>
-    static void ReadThrough(const JsonReader& reader, Component& component) {
-        T& target = static_cast<T&>(component);
-        Values values;
-        values.From(target);
-        ReadFields(reader, values, {"type"});
-        values.To(target);
     }
 };
 

@@ -18,6 +18,15 @@ protected:
                                                         const btTransform& ownFrame,
                                                         const btTransform& otherFrame) const override;
 
+    // Template fields: the limits (degrees) before the joint first connects.
+    friend auto IronpactFields(::Engine::TypeTag<ConeTwistJoint>) {
+        return std::tuple_cat(
+            ::Engine::FieldsOf<Joint>(),
+            ::Engine::FieldList(::Engine::Field("swingLimit1", &ConeTwistJoint::swingLimit1_),
+                                ::Engine::Field("swingLimit2", &ConeTwistJoint::swingLimit2_),
+                                ::Engine::Field("twistLimit", &ConeTwistJoint::twistLimit_)));
+    }
+
 private:
     float swingLimit1_ = 45.0f;
     float swingLimit2_ = 45.0f;

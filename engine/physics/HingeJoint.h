@@ -18,6 +18,14 @@ protected:
                                                         const btTransform& ownFrame,
                                                         const btTransform& otherFrame) const override;
 
+    // Template fields: the limits before the joint first connects.
+    friend auto IronpactFields(::Engine::TypeTag<HingeJoint>) {
+        return std::tuple_cat(::Engine::FieldsOf<Joint>(),
+                              ::Engine::FieldList(::Engine::Field("useLimits", &HingeJoint::useLimits_),
+                                                  ::Engine::Field("minAngle", &HingeJoint::minAngle_),
+                                                  ::Engine::Field("maxAngle", &HingeJoint::maxAngle_)));
+    }
+
 private:
     bool useLimits_ = false;
     float minAngle_ = 0.0f;

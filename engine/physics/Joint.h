@@ -4,6 +4,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -61,5 +62,11 @@ private:
     Quaternion otherFrameRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::unique_ptr<btTypedConstraint> constraint_;
 };
+
+// The fields every joint has in template files (the connected body is an object path).
+IRONPACT_REFLECT_FIELDS(
+    Joint, Accessor<Ref<Rigidbody>>("connectedBody", &Joint::connectedBody, &Joint::SetConnectedBody),
+    Accessor("anchor", &Joint::anchor, &Joint::SetAnchor), Accessor("axis", &Joint::axis, &Joint::SetAxis),
+    Accessor("enableCollision", &Joint::enableCollision, &Joint::SetEnableCollision))
 
 }  // namespace Engine

@@ -26,10 +26,8 @@ struct Settings {
 };
 
 void ApplyProjectMatrix(Settings& settings) {
-    settings.collisionMasks.fill(~0u);
-    for (const auto& [a, b] : ProjectLayers::IgnoredPairs()) {
-        settings.collisionMasks[static_cast<std::size_t>(a)] &= ~(1u << b);
-        settings.collisionMasks[static_cast<std::size_t>(b)] &= ~(1u << a);
+    for (int layer = 0; layer < ProjectLayers::kLayerCount; ++layer) {
+        settings.collisionMasks[static_cast<std::size_t>(layer)] = ProjectLayers::CollisionMask(layer);
     }
 }
 

@@ -134,7 +134,11 @@ template <Reflected T>
 void WriteFields(JsonWriter& writer, const T& object) {
     ForEachField<T>([&](const auto& field) {
         writer.Key(field.name());
-        WriteJson(writer, field.Of(object));
+        if constexpr (requires { field.Get(object); }) {
+            WriteJson(writer, field.Get(object));
+        } else {
+            WriteJson(writer, field.Of(object));
+        }
     });
 }
 
@@ -158,14 +162,19 @@ void ReadFields(const JsonReader& reader, T& object, std::initializer_list<std::
             key = field.alias();
             found = reader.Find(key);
         }
-        if (found) {
+        if (!found) {
+            if (field.required() && reader.strict()) {
+                reader.Fail("missing field \"" + std::string(field.name()) + "\"");
+            }
+        } else if constexpr (requires { field.Get(object); }) {
+            auto value = field.Get(object);
+            ReadJson(reader.Member(key, *found), value);
+            field.Set(object, std::move(value));
+        } else {
             ReadJson(reader.Member(key, *found), field.Of(object));
-        } else if (field.required() && reader.strict()) {
-            reader.Fail("missing field \"" + std::string(field.name()) + "\"");
         }
     });
 }
-
 namespace Detail {
 
 template <typename T, std::size_t N>

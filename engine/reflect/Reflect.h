@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 // Field lists: a type declares its serialised fields once, and JSON writing, save texts, asset records
 // and template component values all read that one list.
@@ -15,6 +18,9 @@
 //                                   Engine::Field("name", &Toggle::name).Required())
 //
 //   IRONPACT_REFLECT_DERIVED(SaveInitModule, InitModule, autoSaveDelay, cleanSaveStart)  // base fields first
+//
+// A value kept behind a getter and a setter is one field too (the setter runs when the value is read):
+//   IRONPACT_REFLECT_FIELDS(Text, Engine::Accessor("text", &Text::text, &Text::SetText))
 //
 // Fields are written in list order. For a class template, write the function by hand:
 //   template <typename T> auto IronpactFields(Engine::TypeTag<Pair<T>>) { return Engine::FieldList(...); }
@@ -66,6 +72,80 @@ private:
     std::string_view alias_{};
     bool required_ = false;
 };
+
+namespace Detail {
+
+template <typename Getter>
+struct GetterTraits;
+template <typename Result, typename Class>
+struct GetterTraits<Result (Class::*)() const> {
+    using Value = std::remove_cvref_t<Result>;
+};
+template <typename Result, typename Class>
+struct GetterTraits<Result (Class::*)() const noexcept> {
+    using Value = std::remove_cvref_t<Result>;
+};
+
+}  // namespace Detail
+
+// A field read through `getter` and written through `setter` (member functions). Reading a text starts
+// from the current value, so members that a nested value's text leaves out keep theirs. `Value` is the
+// form the value takes in files; it defaults to what the getter returns, and may be a handle the getter's
+// pointer converts to (Ref<T> for a T*), which then hands the setter its Get().
+template <typename Value, typename Getter, typename Setter>
+class AccessorField {
+public:
+    using MemberType = Value;
+
+    constexpr AccessorField(std::string_view name, Getter getter, Setter setter)
+        : name_(name), getter_(getter), setter_(setter) {}
+
+    constexpr AccessorField Alias(std::string_view oldName) const {
+        AccessorField copy = *this;
+        copy.alias_ = oldName;
+        return copy;
+    }
+    constexpr AccessorField Required() const {
+        AccessorField copy = *this;
+        copy.required_ = true;
+        return copy;
+    }
+
+    constexpr std::string_view name() const { return name_; }
+    constexpr std::string_view alias() const { return alias_; }
+    constexpr bool required() const { return required_; }
+    constexpr bool Matches(std::string_view key) const {
+        return key == name_ || (!alias_.empty() && key == alias_);
+    }
+
+    template <typename Object>
+    Value Get(const Object& object) const {
+        return Value(std::invoke(getter_, object));
+    }
+    template <typename Object>
+    void Set(Object& object, Value value) const {
+        if constexpr (std::is_invocable_v<Setter, Object&, Value>) {
+            std::invoke(setter_, object, std::move(value));
+        } else {
+            std::invoke(setter_, object, value.Get());
+        }
+    }
+
+private:
+    std::string_view name_;
+    Getter getter_;
+    Setter setter_;
+    std::string_view alias_{};
+    bool required_ = false;
+};
+
+template <typename Value = void, typename Getter, typename Setter>
+requires std::is_member_function_pointer_v<Getter> && std::is_member_function_pointer_v<Setter>
+constexpr auto Accessor(std::string_view name, Getter getter, Setter setter) {
+    using Stored =
+        std::conditional_t<std::is_void_v<Value>, typename Detail::GetterTraits<Getter>::Value, Value>;
+    return AccessorField<Stored, Getter, Setter>(name, getter, setter);
+}
 
 template <typename... Fields>
 constexpr auto FieldList(Fields... fields) {

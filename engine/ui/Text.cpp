@@ -40,6 +40,15 @@ void Text::SetBestFit(bool enabled, int minSize, int maxSize) {
     Change(bestFitMinSize_, minSize);
     Change(bestFitMaxSize_, maxSize);
 }
+void Text::SetResizeTextForBestFit(bool enabled) {
+    Change(bestFit_, enabled);
+}
+void Text::SetResizeTextMinSize(int size) {
+    Change(bestFitMinSize_, size);
+}
+void Text::SetResizeTextMaxSize(int size) {
+    Change(bestFitMaxSize_, size);
+}
 
 TextSettings Text::Settings(const Vector2& size) const {
     TextSettings settings;

@@ -34,7 +34,12 @@ public:
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool value);
     bool resizeTextForBestFit() const { return bestFit_; }
+    int resizeTextMinSize() const { return bestFitMinSize_; }
+    int resizeTextMaxSize() const { return bestFitMaxSize_; }
     void SetBestFit(bool enabled, int minSize, int maxSize);
+    void SetResizeTextForBestFit(bool enabled);
+    void SetResizeTextMinSize(int size);
+    void SetResizeTextMaxSize(int size);
 
     // The layout drawn for the current rect and values.
     const TextLayoutResult& layout();

@@ -2,8 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RecordTypes.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/reflect/PolymorphicTypes.h"
 #include "presentation/audio/AudioClips.h"
 #include "presentation/audio/AudioInitModule.h"
@@ -16,8 +14,6 @@ void RegisterAudioTypes() {
     Engine::RecordTypes::Register<AudioClips>("AudioClips");
     Engine::RecordTypes::Register<AudioInitModule, InitModule>("AudioInitModule");
     Engine::PolymorphicTypes<InitModule>::Register<AudioInitModule>("AudioInitModule");
-    Engine::ComponentRegistry::Register<Engine::AudioSource>("AudioSource");
-    Engine::ComponentRegistry::Register<Engine::AudioListener>("AudioListener");
     Engine::ComponentRegistry::Register<MusicSource>("MusicSource");
     Engine::ComponentRegistry::Register<CustomMusicController>("CustomMusicController");
 }

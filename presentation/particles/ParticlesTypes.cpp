@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RecordTypes.h"
-#include "engine/particles/ParticleSystem.h"
 #include "presentation/floating/FloatingTypes.h"
 #include "presentation/particles/ParticlesController.h"
 #include "presentation/particles/RingEffectController.h"
@@ -14,7 +13,6 @@
 namespace Lumaris {
 
 void RegisterParticlesTypes() {
-    Engine::ComponentRegistry::Register<Engine::ParticleSystem>("ParticleSystem");
     Engine::ComponentRegistry::Register<ParticlesController>("ParticlesController");
     Engine::ComponentRegistry::Register<TrailParticleBehaviour>("TrailParticleBehaviour");
     Engine::ComponentRegistry::Register<RingEffectController>("RingEffectController");

@@ -1,6 +1,7 @@
 #include "presentation/particles/testscene/EffectsTestScene.h"
 
 #include "core/tween/Tween.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/render/Camera.h"
@@ -47,6 +48,7 @@ T* InstantiateController(Engine::Scene& scene, const char* templateId) {
 }  // namespace
 
 void EffectsTestScene::Build(Engine::Scene& scene) {
+    Engine::RegisterEngineComponents();
     RegisterParticlesTypes();
     if (!Tween::Instance()) {
         scene.CreateGameObject("Tween")->AddComponent<Tween>()->Init(300, 30, 30);

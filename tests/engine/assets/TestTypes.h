@@ -105,19 +105,8 @@ private:
     float range_ = 3.0f;
 };
 
-struct BeaconValues {
-    std::string label;
-    float range = 0.0f;
-    void From(const Beacon& beacon) {
-        label = beacon.label();
-        range = beacon.range();
-    }
-    void To(Beacon& beacon) const {
-        beacon.SetLabel(label);
-        beacon.SetRange(range);
-    }
-};
-IRONPACT_REFLECT(BeaconValues, label, range)
+IRONPACT_REFLECT_FIELDS(Beacon, Engine::Accessor("label", &Beacon::label, &Beacon::SetLabel),
+                        Engine::Accessor("range", &Beacon::range, &Beacon::SetRange))
 
 inline void RegisterTestTypes() {
     using Engine::RecordTypes;
@@ -128,7 +117,7 @@ inline void RegisterTestTypes() {
     RecordTypes::Register<InitSettings>("TestInitSettings");
     Engine::ComponentRegistry::Register<Turret>("TestTurret");
     Engine::ComponentRegistry::Register<Spinner>("TestSpinner");
-    Engine::ComponentRegistry::Register<Beacon, BeaconValues>("TestBeacon");
+    Engine::ComponentRegistry::Register<Beacon>("TestBeacon");
 }
 
 inline const char* kAssetRoot = IRONPACT_TEST_DATA "/assets";

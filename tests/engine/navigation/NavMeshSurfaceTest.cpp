@@ -2,6 +2,7 @@
 
 #include "NavigationScene.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/LayerMask.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(NavMeshSurfaceTest, BuildsOnlyFromGroundCollidersUnderTheRoot) {
-    Box("Crate", root_->transform(), {5, 0.5f, 5}, {2, 1, 2}, ProjectLayers::kObstacle);
+    Box("Crate", root_->transform(), {5, 0.5f, 5}, {2, 1, 2}, LayerMask::NameToLayer("Obstacle"));
     Box("Pillar", root_->transform(), {-5, 1, -5}, {2, 2, 2});
     Box("Trigger", root_->transform(), {5, 1, -5}, {2, 2, 2})->SetIsTrigger(true);
     Box("OtherFloor", nullptr, {40, -0.5f, 0}, {10, 1, 10});
@@ -114,7 +115,7 @@ TEST_F(NavMeshSurfaceTest, DisabledSurfaceNoLongerAnswersQueries) {
 }
 
 TEST_F(NavMeshSurfaceTest, NothingToWalkOnLeavesNoMesh) {
-    root_->transform()->GetChild(0)->gameObject()->SetLayer(ProjectLayers::kDefault);
+    root_->transform()->GetChild(0)->gameObject()->SetLayer(LayerMask::NameToLayer("Default"));
     EXPECT_TRUE(surface_->BuildNavMesh());
     EXPECT_FALSE(data_.HasMesh());
 }

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
@@ -13,7 +14,7 @@
 namespace Engine::NavigationScene {
 
 inline BoxCollider* Box(const std::string& name, Transform* parent, const Vector3& position,
-                        const Vector3& size, int layer = ProjectLayers::kGround) {
+                        const Vector3& size, int layer = LayerMask::NameToLayer("Ground")) {
     GameObject* object = GameObject::Create(name);
     object->SetLayer(layer);
     object->transform()->SetParent(parent, false);
@@ -28,7 +29,7 @@ inline BoxCollider* Box(const std::string& name, Transform* parent, const Vector
 inline NavMeshSurface* MakeSurface(GameObject* root, NavMeshData& data) {
     auto* surface = root->AddComponent<NavMeshSurface>();
     surface->collectObjects = CollectObjects::Children;
-    surface->layerMask = 1 << ProjectLayers::kGround;
+    surface->layerMask = 1 << LayerMask::NameToLayer("Ground");
     surface->overrideVoxelSize = true;
     surface->voxelSize = 0.2f;
     surface->minRegionArea = 2.0f;

@@ -46,12 +46,13 @@ class RaycastTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A row of unit boxes along +Z at the height of the sight rays, one per layer.
-        interactable_ = Box("Interactable", {0, 1.5f, 3}, Vectors::one, ProjectLayers::kInteractable);
-        enemy_ = Box("Enemy", {0, 1.5f, 6}, Vectors::one, ProjectLayers::kEnemy);
-        Box("Player", {0, 1.5f, 9}, Vectors::one, ProjectLayers::kPlayer);
-        Box("Obstacle", {0, 1.5f, 12}, Vectors::one, ProjectLayers::kObstacle);
-        Box("Wall", {0, 1.5f, 15}, Vectors::one, ProjectLayers::kGround);
-        Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, ProjectLayers::kGround);
+        interactable_ =
+            Box("Interactable", {0, 1.5f, 3}, Vectors::one, LayerMask::NameToLayer("Interactable"));
+        enemy_ = Box("Enemy", {0, 1.5f, 6}, Vectors::one, LayerMask::NameToLayer("Enemy"));
+        Box("Player", {0, 1.5f, 9}, Vectors::one, LayerMask::NameToLayer("Player"));
+        Box("Obstacle", {0, 1.5f, 12}, Vectors::one, LayerMask::NameToLayer("Obstacle"));
+        Box("Wall", {0, 1.5f, 15}, Vectors::one, LayerMask::NameToLayer("Ground"));
+        Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, LayerMask::NameToLayer("Ground"));
     }
     void TearDown() override { Physics::SetQueriesHitTriggers(true); }
 
@@ -71,10 +72,10 @@ TEST_F(RaycastTest, LayerMasksPickTheFirstColliderOnTheirLayers) {
         {kAllLayers, Physics::kInfinity, "Interactable", 2.5f},
         {768, Physics::kInfinity, "Enemy", 5.5f},
         {0x148, Physics::kInfinity, "Player", 8.5f},
-        {1 << ProjectLayers::kObstacle, 100.0f, "Obstacle", 11.5f},
-        {1 << ProjectLayers::kGround, 100.0f, "Wall", 14.5f},
+        {1 << LayerMask::NameToLayer("Obstacle"), 100.0f, "Obstacle", 11.5f},
+        {1 << LayerMask::NameToLayer("Ground"), 100.0f, "Wall", 14.5f},
         {768, 5.0f, nullptr, 0.0f},
-        {1 << ProjectLayers::kDefault, 100.0f, nullptr, 0.0f},
+        {1 << LayerMask::NameToLayer("Default"), 100.0f, nullptr, 0.0f},
     };
     const Vector3 origin(0, 1.5f, 0);
     for (const Case& c : cases) {
@@ -216,7 +217,7 @@ TEST_F(RaycastTest, SphereCastStopsAtFirstContact) {
 }
 
 TEST_F(RaycastTest, OverlapSphereFindsTouchingCollidersOnTheMask) {
-    auto* item = Sphere("Item", {0, 1.5f, 4.5f}, 0.3f, ProjectLayers::kInteractable);
+    auto* item = Sphere("Item", {0, 1.5f, 4.5f}, 0.3f, LayerMask::NameToLayer("Interactable"));
     item->SetIsTrigger(true);
     struct Case {
         Vector3 position;

@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
@@ -17,7 +18,7 @@ using namespace PhysicsScene;
 
 class RigidbodyTest : public ::testing::Test {
 protected:
-    void SetUp() override { Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, ProjectLayers::kGround); }
+    void SetUp() override { Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, LayerMask::NameToLayer("Ground")); }
 
     Rigidbody* Crate(const Vector3& position) {
         auto* box = Box("Crate", position, Vectors::one);
@@ -138,10 +139,10 @@ struct Ragdoll {
 
 Ragdoll BuildRagdoll(const Vector3& at) {
     Ragdoll ragdoll;
-    GameObject* root = MakeObject("Ragdoll", at, ProjectLayers::kRagdoll);
+    GameObject* root = MakeObject("Ragdoll", at, LayerMask::NameToLayer("Ragdoll"));
     const auto bone = [&](const std::string& name, Transform* parent, const Vector3& offset, float radius,
                           float height) {
-        GameObject* object = MakeObject(name, Vectors::zero, ProjectLayers::kRagdoll);
+        GameObject* object = MakeObject(name, Vectors::zero, LayerMask::NameToLayer("Ragdoll"));
         object->transform()->SetParent(parent, false);
         object->transform()->SetLocalPosition(offset);
         auto* capsule = object->AddComponent<CapsuleCollider>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
@@ -36,7 +37,7 @@ protected:
         zone_ = Box("Zone", {0, 1, 0}, {2, 2, 2});
         zone_->SetIsTrigger(true);
         zoneLog_ = zone_->gameObject()->AddComponent<ContactLog>();
-        visitor_ = Sphere("Visitor", {10, 1, 0}, 0.5f, ProjectLayers::kPlayer);
+        visitor_ = Sphere("Visitor", {10, 1, 0}, 0.5f, LayerMask::NameToLayer("Player"));
         Kinematic(*visitor_);
         visitorLog_ = visitor_->gameObject()->AddComponent<ContactLog>();
     }
@@ -111,7 +112,7 @@ TEST_F(TriggerTest, ExitIsReportedWhenTheOtherSideGoesAway) {
         world.Step(3);
         EXPECT_EQ(zoneLog_->calls, c.calls);
         zoneLog_->calls.clear();
-        visitor_ = Sphere("Visitor", {10, 1, 0}, 0.5f, ProjectLayers::kPlayer);
+        visitor_ = Sphere("Visitor", {10, 1, 0}, 0.5f, LayerMask::NameToLayer("Player"));
         Kinematic(*visitor_);
     }
 }
@@ -139,11 +140,11 @@ TEST_F(TriggerTest, DestroyingAnObjectInsideACallbackIsSafe) {
 }
 
 TEST_F(TriggerTest, IgnoredLayerPairsNeverMeet) {
-    Physics::IgnoreLayerCollision(ProjectLayers::kPlayer, ProjectLayers::kDefault);
+    Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Default"));
     MoveVisitorInside();
     EXPECT_TRUE(zoneLog_->calls.empty());
-    EXPECT_FALSE(Physics::LayersCollide(ProjectLayers::kRagdoll, ProjectLayers::kPlayer));
-    EXPECT_TRUE(Physics::LayersCollide(ProjectLayers::kRagdoll, ProjectLayers::kGround));
+    EXPECT_FALSE(Physics::LayersCollide(LayerMask::NameToLayer("Ragdoll"), LayerMask::NameToLayer("Player")));
+    EXPECT_TRUE(Physics::LayersCollide(LayerMask::NameToLayer("Ragdoll"), LayerMask::NameToLayer("Ground")));
 }
 
 TEST_F(TriggerTest, TriggersMeetOtherTriggers) {

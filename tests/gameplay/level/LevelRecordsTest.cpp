@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/pool/PoolManager.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Json.h"
@@ -16,7 +17,6 @@
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelSave.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
 
 namespace Lumaris::LevelSystem {
 namespace {
@@ -162,7 +162,7 @@ class GameSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterLevelTypes();
-        RegisterNavigationTypes();
+        Engine::RegisterEngineComponents();
         Ironpact::RegisterGameplayTypes();
         assets_.Load({"levels"});
         settings_ = &assets_.Get<GameSettings>("game_settings");
@@ -207,7 +207,7 @@ TEST_F(GameSettingsTest, MissingChestTypeIsReported) {
 TEST(WorldDataTest, LoadingTheWorldPoolsItsItemsUntilItUnloads) {
     Engine::TestWorld world{0.02f};
     RegisterLevelTypes();
-    RegisterNavigationTypes();
+    Engine::RegisterEngineComponents();
     Engine::AssetDatabase assets(IRONPACT_TEST_DATA);
     assets.Load({"sample_levels"});
     WorldData& data = assets.Get<WorldData>("world_sample");

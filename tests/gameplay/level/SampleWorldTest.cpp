@@ -3,11 +3,16 @@
 #include <fstream>
 #include <string>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/reflect/JsonError.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +21,6 @@
 #include "engine/testing/TestWorld.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
 
 namespace Lumaris::LevelSystem {
 namespace {
@@ -25,7 +29,7 @@ class SampleWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterLevelTypes();
-        RegisterNavigationTypes();
+        Engine::RegisterEngineComponents();
         database_.Load({"sample_levels"});
     }
 
@@ -79,7 +83,7 @@ TEST_F(SampleWorldTest, EveryRoomBuildsANavigationSurface) {
             Engine::NavMeshData data;
             auto* surface = root->AddComponent<Engine::NavMeshSurface>();
             surface->collectObjects = Engine::CollectObjects::Children;
-            surface->layerMask = 1 << Engine::ProjectLayers::kGround;
+            surface->layerMask = 1 << Engine::LayerMask::NameToLayer("Ground");
             surface->overrideVoxelSize = true;
             surface->voxelSize = 0.2f;
             surface->SetNavMeshData(&data);
@@ -93,6 +97,92 @@ TEST_F(SampleWorldTest, EveryRoomBuildsANavigationSurface) {
             Engine::DestroyImmediate(root);
         }
     }
+}
+
+constexpr int kWallHash = 1002;
+
+Engine::GameObject* BuildRoom(WorldData& world, const RoomData& room) {
+    Engine::GameObject* root = Engine::GameObject::Create("[LEVEL]");
+    for (const ItemEntityData& entity : room.itemEntities) {
+        Engine::GameObject* placed = Engine::Instantiate(*world.GetLevelItem(entity.Hash)->Prefab(),
+                                                         entity.Position, entity.Rotation, root->transform());
+        placed->transform()->SetLocalScale(entity.Scale);
+    }
+    return root;
+}
+
+bool BuildSurface(Engine::GameObject& root, Engine::NavMeshData& data) {
+    auto* surface = root.AddComponent<Engine::NavMeshSurface>();
+    surface->collectObjects = Engine::CollectObjects::Children;
+    surface->layerMask = 1 << Engine::LayerMask::NameToLayer("Ground");
+    surface->overrideVoxelSize = true;
+    surface->voxelSize = 0.2f;
+    surface->SetNavMeshData(&data);
+    return surface->BuildNavMesh();
+}
+
+// The guns' line of fire (mask 768) stops at the sample's walls, which stand on the obstacle layer.
+TEST_F(SampleWorldTest, TheLineOfFireStopsAtTheWalls) {
+    WorldData& world = database_.Get<WorldData>("world_sample");
+    world.Initialise();
+    const RoomData& room = world.levels[0].rooms[0];
+    Engine::GameObject* root = BuildRoom(world, room);
+    world_.Step();
+    int walls = 0;
+    for (const ItemEntityData& entity : room.itemEntities) {
+        if (entity.Hash != kWallHash) {
+            continue;
+        }
+        ++walls;
+        // Across the wall's thin side, from a step in front of it on the room's side, at chest height.
+        const bool thinInX = entity.Scale.x < entity.Scale.z;
+        const Engine::Vector3 to(entity.Position.x, 1.0f, entity.Position.z);
+        const float side =
+            thinInX ? (room.spawnPoint.x < to.x ? -1.0f : 1.0f) : (room.spawnPoint.z < to.z ? -1.0f : 1.0f);
+        const Engine::Vector3 from =
+            to + (thinInX ? Engine::Vector3(side * 1.5f, 0, 0) : Engine::Vector3(0, 0, side * 1.5f));
+        Engine::RaycastHit hit;
+        ASSERT_TRUE(Engine::Physics::Raycast(from, to - from, hit, 100.0f, 768))
+            << "wall at " << to.x << ", " << to.z;
+        const float halfThickness = (thinInX ? entity.Scale.x : entity.Scale.z) * 0.5f + 0.01f;
+        EXPECT_NEAR(thinInX ? hit.point.x : hit.point.z, thinInX ? to.x : to.z, halfThickness)
+            << "the ray stops at the wall at " << to.x << ", " << to.z;
+        EXPECT_EQ(hit.collider->gameObject()->layer(), Engine::LayerMask::NameToLayer("Obstacle"));
+    }
+    EXPECT_GT(walls, 0);
+    Engine::DestroyImmediate(root);
+}
+
+// A character bound to the navigation mesh and pushed into a wall every frame (its code moves the
+// transform, as the player's movement does) stays on the walkable floor.
+TEST_F(SampleWorldTest, ACharacterPushedIntoAWallStaysOnTheWalkableArea) {
+    WorldData& world = database_.Get<WorldData>("world_sample");
+    world.Initialise();
+    const RoomData& room = world.levels[0].rooms[0];
+    Engine::GameObject* root = BuildRoom(world, room);
+    Engine::NavMeshData data;
+    ASSERT_TRUE(BuildSurface(*root, data));
+    Engine::GameObject* character = Engine::GameObject::Create("Character");
+    auto* agent = character->AddComponent<Engine::NavMeshAgent>();
+    ASSERT_TRUE(agent->Warp(room.spawnPoint));
+    world_.Step();
+
+    const Engine::Vector3 pushes[] = {{-1, 0, 0}, {1, 0, 0}, {-1, 0, 1}, {0, 0, -1}};
+    for (const Engine::Vector3& push : pushes) {
+        for (int frame = 0; frame < 200; ++frame) {
+            Engine::Transform& transform = *character->transform();
+            transform.SetPosition(transform.position() + push * (6.0f * world_.FrameDelta()));
+            world_.Step();
+            Engine::NavMeshHit hit;
+            ASSERT_TRUE(
+                Engine::NavMesh::SamplePosition(transform.position(), hit, 0.05f, Engine::NavMesh::AllAreas))
+                << "left the walkable area at " << transform.position().x << ", " << transform.position().z
+                << " (frame " << frame << ")";
+            ASSERT_TRUE(agent->isOnNavMesh());
+        }
+    }
+    Engine::DestroyImmediate(character);
+    Engine::DestroyImmediate(root);
 }
 
 // Broken level data: the error names the file and the JSON path of the fault.

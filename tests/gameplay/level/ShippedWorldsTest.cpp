@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/ProjectLayers.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +20,6 @@
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelTypes.h"
-#include "gameplay/navigation/NavigationTypes.h"
 
 namespace Lumaris::LevelSystem {
 namespace {
@@ -31,7 +31,7 @@ class ShippedWorldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterLevelTypes();
-        RegisterNavigationTypes();
+        Engine::RegisterEngineComponents();
         Ironpact::RegisterGameplayTypes();
         database_.Load({"levels"});
         levels_ = database_.Get<GameSettings>("game_settings").LevelsDatabase();
@@ -83,11 +83,11 @@ TEST_F(ShippedWorldsTest, EveryRoomBuildsAMeshWithEverythingOnItAndTheGateReacha
                     Engine::GameObject* placed = Engine::Instantiate(*item->Prefab(), entity.Position, entity.Rotation,
                                                                      root->transform());
                     placed->transform()->SetLocalScale(entity.Scale);
-                    if (placed->layer() == Engine::ProjectLayers::kObstacle && entity.Scale.z < 3.0f &&
+                    if (placed->layer() == Engine::LayerMask::NameToLayer("Obstacle") && entity.Scale.z < 3.0f &&
                         entity.Scale.x < 3.0f) {
                         blockers.push_back(entity.Position);  // an obstacle, not a wall
                     }
-                    if (placed->layer() == Engine::ProjectLayers::kInteractable) {
+                    if (placed->layer() == Engine::LayerMask::NameToLayer("Interactable")) {
                         gate = entity.Position;
                     }
                 }
@@ -95,7 +95,7 @@ TEST_F(ShippedWorldsTest, EveryRoomBuildsAMeshWithEverythingOnItAndTheGateReacha
                 Engine::NavMeshData data;
                 auto* surface = root->AddComponent<Engine::NavMeshSurface>();
                 surface->collectObjects = Engine::CollectObjects::Children;
-                surface->layerMask = 1 << Engine::ProjectLayers::kGround;
+                surface->layerMask = 1 << Engine::LayerMask::NameToLayer("Ground");
                 surface->overrideVoxelSize = true;
                 surface->voxelSize = 0.2f;
                 surface->SetNavMeshData(&data);

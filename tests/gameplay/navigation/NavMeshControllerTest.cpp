@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,7 @@ namespace Lumaris::LevelSystem {
 namespace {
 
 using Engine::GameObject;
-using Engine::ProjectLayers;
+using Engine::LayerMask;
 using Engine::Vector3;
 
 class NavMeshControllerTest : public ::testing::Test {
@@ -30,7 +31,7 @@ protected:
         GameObject* host = GameObject::Create("Tween");
         host->AddComponent<Tween>()->Init(100, 10, 10);
         root_ = GameObject::Create("[LEVEL]");
-        Floor("Floor", root_, {0, -0.5f, 0}, ProjectLayers::kGround);
+        Floor("Floor", root_, {0, -0.5f, 0}, LayerMask::NameToLayer("Ground"));
         NavMeshController::Initialise(root_, &data_);
         NavMeshController::OnNavMeshRecalculated.Add([this] { calls_.push_back("recalculated"); });
     }
@@ -89,8 +90,8 @@ TEST_F(NavMeshControllerTest, WaitingAgentsAreCalledInOrderOnceThenLateOnesAtOnc
 }
 
 TEST_F(NavMeshControllerTest, RebuildTakesOnlyGroundCollidersUnderTheLevelRoot) {
-    Floor("Crates", root_, {20, -0.5f, 0}, ProjectLayers::kObstacle);
-    Floor("OtherRoot", nullptr, {40, -0.5f, 0}, ProjectLayers::kGround);
+    Floor("Crates", root_, {20, -0.5f, 0}, LayerMask::NameToLayer("Obstacle"));
+    Floor("OtherRoot", nullptr, {40, -0.5f, 0}, LayerMask::NameToLayer("Ground"));
     NavMeshController::RecalculateNavMesh();
     FinishRebuild();
     EXPECT_TRUE(OnMesh({0, 0, 0}));

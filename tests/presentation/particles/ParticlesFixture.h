@@ -9,6 +9,7 @@
 
 #include "core/pool/PoolManager.h"
 #include "core/tween/Tween.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/testing/TempFolder.h"
@@ -36,6 +37,7 @@ public:
 
 protected:
     void SetUp() override {
+        Engine::RegisterEngineComponents();
         RegisterParticlesTypes();
         Engine::ComponentRegistry::Register<EffectProbe>("TestEffectProbe");
         std::filesystem::create_directories(folder_ / "templates");
