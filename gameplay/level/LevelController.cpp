@@ -336,7 +336,10 @@ void LevelController::LoadRoom(int index) {
         }
     }
     Ironpact::IEnemySource* enemySource = Ironpact::IEnemySource::Current();
-    for (const EnemyEntityData& entity : room.enemyEntities) {
+    if (!enemySource && !room.enemyEntities.empty()) {
+        Engine::Debug::LogWarning("[Level Controller] No enemy module; the room is built without its enemies");
+    }
+    for (const EnemyEntityData& entity : enemySource ? room.enemyEntities : std::vector<EnemyEntityData>{}) {
         const Engine::ObjectTemplate* prefab = enemySource ? enemySource->GetEnemyPrefab(entity.EnemyType) : nullptr;
         if (prefab) {
             ActiveRoom::SpawnEnemy(*prefab, entity, false);

@@ -1,5 +1,6 @@
 #include "gameplay/testscene/StandInEnemy.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/drop/Drop.h"
 #include "gameplay/drop/WeaponCardDropBehaviour.h"
@@ -40,6 +41,7 @@ void StandInEnemy::Die() {
             LevelSystem::Drop::DropItem(drop, at, Engine::Vector3{0.0f}, LevelSystem::DropFallingStyle::Coin, 0.5f);
         }
     }
+    gameObject()->SetActive(false);
     LevelSystem::LevelController::OnEnemyKilled(this);
 }
 
