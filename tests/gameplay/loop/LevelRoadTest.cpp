@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/level/ExitPointBehaviour.h"
+#include "gameplay/level/LevelSpecialBehaviour.h"
 #include "gameplay/loop/GameLoopFixture.h"
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGame.h"
@@ -14,6 +15,23 @@ using LevelSystem::ActiveRoom;
 using LevelSystem::LevelController;
 
 class LevelRoadTest : public GameLoopFixture {};
+
+// Writes down each moment of the level it is told of.
+class RecordingBehaviour : public LevelSystem::LevelSpecialBehaviour {
+public:
+    explicit RecordingBehaviour(std::vector<std::string>& moments) : log(moments) {}
+    void OnLevelInitialised() override { log.push_back("initialised"); }
+    void OnLevelLoaded() override { log.push_back("loaded"); }
+    void OnLevelUnloaded() override { log.push_back("unloaded"); }
+    void OnLevelStarted() override { log.push_back("started"); }
+    void OnLevelFailed() override { log.push_back("failed"); }
+    void OnLevelCompleted() override { log.push_back("completed"); }
+    void OnRoomEntered() override { log.push_back("entered"); }
+    void OnRoomLeaved() override { log.push_back("left"); }
+
+private:
+    std::vector<std::string>& log;
+};
 
 TEST_F(LevelRoadTest, TheSavedLevelIsBuiltBehindTheMenuWithItsEnemiesWaiting) {
     StartGame();
@@ -69,6 +87,34 @@ TEST_F(LevelRoadTest, TheLastKillOpensTheExitsOnceAndASecondContactIsIgnored) {
     world_.Step(3);
     LevelController::OnPlayerExitLevel();
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(LevelRoadTest, ALevelsBehavioursHearItsMomentsInOrderOverTwoRooms) {
+    std::vector<std::string> moments;
+    World(0).levels[3].specialBehaviours.push_back(std::make_unique<RecordingBehaviour>(moments));
+    ASSERT_EQ(World(0).levels[3].rooms.size(), 2u);
+    SaveLevel(0, 3);
+    StartGame();
+    EXPECT_EQ(moments, (std::vector<std::string>{"initialised", "loaded", "entered"}));
+    Play();
+    PlayThrough();
+    EXPECT_EQ(moments, (std::vector<std::string>{"initialised", "loaded", "entered", "started", "left", "loaded",
+                                                 "entered", "left", "unloaded", "completed"}));
+}
+
+// A holder without the game's controllers names each missing one and loads no level.
+TEST(GameControllerSetupTest, AMissingControllerIsReportedAndNoLevelIsLoaded) {
+    Engine::TestWorld world;
+    Engine::GameObject* holder = Engine::GameObject::Create("Scripts Holder");
+    holder->AddComponent<GameController>();
+    world.Step(2);
+    for (const char* name : {"UpgradesController", "ParticlesController", "FloatingTextController", "WeaponsController",
+                             "CharactersController", "BalanceController", "CustomMusicController"}) {
+        EXPECT_TRUE(world.Log().Contains(std::string("Scripts Holder doesn't have ") + name + " script added to it"))
+            << name;
+    }
+    EXPECT_FALSE(GameController::IsStarted());
+    EXPECT_FALSE(LevelController::IsLevelLoaded());
 }
 
 }  // namespace
