@@ -20,8 +20,8 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
-#include "progression/upgrades/UpgradesTypes.h"
 #include "progression/screens/ScreenTypes.h"
+#include "progression/upgrades/UpgradesTypes.h"
 
 namespace Lumaris::Ironpact {
 

@@ -22,7 +22,8 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"GameTest", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTest")},
         {"GameTestLevel", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestLevel")},
         {"GameTestDeath", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeath")},
-        {"GameTestDeathLevel", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeathLevel")},
+        {"GameTestDeathLevel",
+         Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeathLevel")},
     };
 }
 

@@ -62,9 +62,9 @@ void AbstractChestBehavior::DropResources() {
         }
         const bool isCard = entry.dropType == DropableItemType::WeaponCard;
         for (int i = 0; i < entry.amount; ++i) {
-            Engine::GameObject* thrown =
-                LevelSystem::Drop::DropItem(entry, center, isCard ? Engine::Vector3{0.0f} : RandomTurn(),
-                                            LevelSystem::DropFallingStyle::Default, ITEM_PICKABLE, ITEM_AUTO_PICK);
+            Engine::GameObject* thrown = LevelSystem::Drop::DropItem(
+                entry, center, isCard ? Engine::Vector3{0.0f} : RandomTurn(),
+                LevelSystem::DropFallingStyle::Default, ITEM_PICKABLE, ITEM_AUTO_PICK);
             if (isCard && thrown) {
                 if (auto* card = thrown->GetComponent<WeaponCardDropBehaviour>()) {
                     card->SetCardData(entry.cardType);
@@ -84,10 +84,11 @@ void AbstractChestBehavior::DropCoins(const DropData& entry, const Engine::Vecto
         DropData part = entry.Clone();
         part.amount = parts[j];
         const bool rewarded = isRewarded;
-        pendingCalls.push_back(Tween::DelayedCall(static_cast<float>(j) * COIN_STEP, [part, center, rewarded] {
-            LevelSystem::Drop::DropItem(part, center, RandomTurn(), LevelSystem::DropFallingStyle::Coin,
-                                        static_cast<float>(part.amount), COIN_AUTO_PICK, rewarded);
-        }));
+        pendingCalls.push_back(
+            Tween::DelayedCall(static_cast<float>(j) * COIN_STEP, [part, center, rewarded] {
+                LevelSystem::Drop::DropItem(part, center, RandomTurn(), LevelSystem::DropFallingStyle::Coin,
+                                            static_cast<float>(part.amount), COIN_AUTO_PICK, rewarded);
+            }));
     }
     if (const AudioClips* clips = AudioController::Clips()) {
         AudioController::PlaySound(clips->chestOpen, 1.0f, 1.0f);

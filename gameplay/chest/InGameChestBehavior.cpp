@@ -27,7 +27,8 @@ void InGameChestBehavior::ChestApproached() {
     isOpening = true;
     circleTween.KillActive();
     if (fillCircleHolder) {
-        circleTween = TransformTweenCases::DOScale(fillCircleHolder.Get(), 1.0f, 0.2f).SetEasing(Ease::Type::CubicOut);
+        circleTween =
+            TransformTweenCases::DOScale(fillCircleHolder.Get(), 1.0f, 0.2f).SetEasing(Ease::Type::CubicOut);
     }
 }
 
@@ -37,7 +38,8 @@ void InGameChestBehavior::ChestLeft() {
     }
     circleTween.KillActive();
     if (fillCircleHolder) {
-        circleTween = TransformTweenCases::DOScale(fillCircleHolder.Get(), 0.0f, 0.2f).SetEasing(Ease::Type::CubicOut);
+        circleTween =
+            TransformTweenCases::DOScale(fillCircleHolder.Get(), 0.0f, 0.2f).SetEasing(Ease::Type::CubicOut);
     }
     SetTrigger(IDLE_TRIGGER);
     isOpening = false;

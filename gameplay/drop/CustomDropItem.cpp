@@ -23,7 +23,8 @@ const char* KindName(Ironpact::DropableItemType type) {
 }  // namespace
 
 void CustomDropItem::Initialise() {
-    pool = std::make_shared<Pool>(original ? original : prefab.Get(), Engine::Format(POOL_NAME_FORMAT, KindName(dropableItemType)));
+    pool = std::make_shared<Pool>(original ? original : prefab.Get(),
+                                  Engine::Format(POOL_NAME_FORMAT, KindName(dropableItemType)));
 }
 
 void CustomDropItem::Unload() {

@@ -27,10 +27,10 @@ public:
 
     // The thrown object, or null (logged) when the entry's kind has no provider, the provider no object
     // or the style no animation.
-    static Engine::GameObject* DropItem(const Ironpact::DropData& dropData, const Engine::Vector3& spawnPosition,
-                                        const Engine::Vector3& rotation, DropFallingStyle fallingStyle,
-                                        float availableToPickDelay, float autoPickDelay = -1.0f,
-                                        bool rewarded = false);
+    static Engine::GameObject* DropItem(const Ironpact::DropData& dropData,
+                                        const Engine::Vector3& spawnPosition, const Engine::Vector3& rotation,
+                                        DropFallingStyle fallingStyle, float availableToPickDelay,
+                                        float autoPickDelay = -1.0f, bool rewarded = false);
 
 private:
     static inline std::vector<std::shared_ptr<IDropItem>> dropItems;

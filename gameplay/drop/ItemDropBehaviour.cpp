@@ -1,7 +1,7 @@
 #include "gameplay/drop/ItemDropBehaviour.h"
 
-#include "core/tween/Tween.h"
 #include "core/tween/TransformTweenCases.h"
+#include "core/tween/Tween.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/character/ICharacterBehaviour.h"
@@ -27,8 +27,8 @@ void ItemDropBehaviour::Throw(const Engine::Vector3& position,
                               const Engine::AnimationCurve& movementVerticalCurve, float time) {
     LevelSystem::LevelController::OnPlayerExitLevelEvent.Add(this, &ItemDropBehaviour::AutoPick);
     SetTriggerEnabled(false);
-    throwTweenCases[0] =
-        TransformTweenCases::DOMoveXZ(this, position.x, position.z, time).SetCurveEasing(movemenHorizontalCurve);
+    throwTweenCases[0] = TransformTweenCases::DOMoveXZ(this, position.x, position.z, time)
+                             .SetCurveEasing(movemenHorizontalCurve);
     throwTweenCases[1] = TransformTweenCases::DOMoveY(this, position.y, time)
                              .SetCurveEasing(movementVerticalCurve)
                              .OnComplete([this] { OnLanded(); });

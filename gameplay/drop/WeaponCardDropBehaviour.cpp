@@ -1,7 +1,7 @@
 #include "gameplay/drop/WeaponCardDropBehaviour.h"
 
-#include "core/tween/Tween.h"
 #include "core/tween/TransformTweenCases.h"
+#include "core/tween/Tween.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/character/ICharacterBehaviour.h"
 #include "presentation/audio/AudioController.h"

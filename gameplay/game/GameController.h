@@ -18,7 +18,8 @@ namespace Lumaris::Ironpact {
 // screens: complete, game over, revive, replay.
 class GameController : public Engine::Behaviour {
 public:
-    static constexpr const char* MISSING_CONTROLLER_FORMAT = "Scripts Holder doesn't have {0} script added to it";
+    static constexpr const char* MISSING_CONTROLLER_FORMAT =
+        "Scripts Holder doesn't have {0} script added to it";
     static constexpr int FIRST_INTERSTITIAL_LEVEL = 2;
 
     Engine::Ref<UIController> uiController;

@@ -1,11 +1,11 @@
 #include "gameplay/level/ActiveRoom.h"
 
+#include "enemies/IEnemyBehavior.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "enemies/IEnemyBehavior.h"
 #include "gameplay/chest/AbstractChestBehavior.h"
 #include "gameplay/level/ChestData.h"
 #include "gameplay/level/ExitPointBehaviour.h"
@@ -106,7 +106,8 @@ void ActiveRoom::SpawnCustomObject(const CustomObjectData& objectData) {
         Engine::Debug::LogError("[Level] A custom object names no template; skipped");
         return;
     }
-    Engine::GameObject* object = Engine::Instantiate(*prefab, levelObject ? levelObject->transform() : nullptr);
+    Engine::GameObject* object =
+        Engine::Instantiate(*prefab, levelObject ? levelObject->transform() : nullptr);
     object->transform()->SetPositionAndRotation(objectData.Position, objectData.Rotation);
     object->transform()->SetLocalScale(objectData.Scale);
     object->SetActive(true);

@@ -1,9 +1,10 @@
 #include "gameplay/level/LevelController.h"
 
+#include <cmath>
 #include "core/loading/GameLoading.h"
 #include "core/save/SaveController.h"
-#include <cmath>
 
+#include "enemies/IEnemySource.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/util/Format.h"
-#include "enemies/IEnemySource.h"
 #include "gameplay/balance/BalanceController.h"
 #include "gameplay/character/ICharacterBehaviour.h"
 #include "gameplay/characters/CharactersController.h"
@@ -47,8 +47,8 @@
 namespace Lumaris::LevelSystem {
 namespace {
 
-using Ironpact::DropData;
 using Ironpact::DropableItemType;
+using Ironpact::DropData;
 
 DropData CoinsDrop(int amount) {
     DropData drop;
@@ -101,7 +101,8 @@ void LevelController::Initialise() {
     levelSave = SaveController::GetSaveObject<Ironpact::LevelSave>(Ironpact::LevelSave::UNIQUE_NAME);
 
     Engine::GameObject* root = Engine::GameObject::Create(LEVEL_OBJECT_NAME);
-    root->transform()->SetPositionAndRotation(Engine::Vector3{0.0f}, Engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+    root->transform()->SetPositionAndRotation(Engine::Vector3{0.0f},
+                                              Engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
     root->transform()->SetLocalScale(Engine::Vector3{1.0f});
     levelGameObject = root;
     if (const Engine::ObjectTemplate* backWall = levelSettings->BackWallCollider()) {
@@ -112,13 +113,15 @@ void LevelController::Initialise() {
     NavMeshController::Initialise(root, levelSettings->NavMeshData());
     ActiveRoom::Initialise(root);
     currentLevelData = levelsDatabase->GetLevel(levelSave->WorldIndex, levelSave->LevelIndex);
-    Ironpact::BalanceController::SetActiveLevelSource([]() -> std::optional<Ironpact::BalanceController::ActiveLevel> {
-        if (!currentLevelData) {
-            return std::nullopt;
-        }
-        return Ironpact::BalanceController::ActiveLevel{currentLevelData->RequiredUpg(), ActiveRoom::CurrentWorldIndex(),
-                                                        ActiveRoom::CurrentLevelIndex()};
-    });
+    Ironpact::BalanceController::SetActiveLevelSource(
+        []() -> std::optional<Ironpact::BalanceController::ActiveLevel> {
+            if (!currentLevelData) {
+                return std::nullopt;
+            }
+            return Ironpact::BalanceController::ActiveLevel{currentLevelData->RequiredUpg(),
+                                                            ActiveRoom::CurrentWorldIndex(),
+                                                            ActiveRoom::CurrentLevelIndex()};
+        });
 }
 
 void LevelController::Unload() {
@@ -141,7 +144,8 @@ Ironpact::ICharacterBehaviour* LevelController::CharacterBehaviour() {
 void LevelController::SpawnPlayer() {
     const Engine::ObjectTemplate* prefab = levelSettings ? levelSettings->PlayerPrefab() : nullptr;
     if (!prefab) {
-        Engine::Debug::LogError("[Level Controller] The game settings name no player template; playing without a character");
+        Engine::Debug::LogError(
+            "[Level Controller] The game settings name no player template; playing without a character");
         return;
     }
     Engine::GameObject* player = Engine::Instantiate(*prefab);
@@ -250,8 +254,8 @@ std::vector<int> LevelController::SplitIntEqually(int value, int partsAmount) {
     if (partsAmount < 1) {
         return parts;
     }
-    const int share = static_cast<int>(
-        std::floor(static_cast<float>(value) / static_cast<float>(partsAmount)));
+    const int share =
+        static_cast<int>(std::floor(static_cast<float>(value) / static_cast<float>(partsAmount)));
     parts.assign(static_cast<std::size_t>(partsAmount), share);
     if (share * partsAmount < value) {
         parts.back() += value - share * partsAmount;
@@ -269,7 +273,8 @@ void LevelController::DistributeRewardBetweenRooms() {
     const int rooms = static_cast<int>(level.rooms.size());
     const int chests = level.GetChestsAmount(false);
     const DropData* coinDrop = FirstCoinsDrop(level);
-    const std::vector<int> split = coinDrop ? SplitIntEqually(coinDrop->amount, rooms + chests) : std::vector<int>{};
+    const std::vector<int> split =
+        coinDrop ? SplitIntEqually(coinDrop->amount, rooms + chests) : std::vector<int>{};
 
     for (int i = 0; i < rooms; ++i) {
         std::vector<DropData>& drops = roomRewards.emplace_back();
@@ -280,7 +285,8 @@ void LevelController::DistributeRewardBetweenRooms() {
             continue;
         }
         for (const DropData& drop : level.dropData) {
-            const bool lockedCard = drop.dropType == DropableItemType::WeaponCard && IsWeaponUnlocked(drop.cardType);
+            const bool lockedCard =
+                drop.dropType == DropableItemType::WeaponCard && IsWeaponUnlocked(drop.cardType);
             if (!drop.IsCoins() && !lockedCard) {
                 drops.push_back(drop);
             }
@@ -331,20 +337,24 @@ void LevelController::LoadRoom(int index) {
         if (LevelItem* item = activeWorldData ? activeWorldData->GetLevelItem(entity.Hash) : nullptr) {
             ActiveRoom::SpawnItem(*item, entity);
         } else {
-            Engine::Debug::LogError(Engine::Format("[Level Controller] Not found item with hash: {0} for the world: {1}",
-                                                   entity.Hash, activeWorldData ? activeWorldData->name : ""));
+            Engine::Debug::LogError(
+                Engine::Format("[Level Controller] Not found item with hash: {0} for the world: {1}",
+                               entity.Hash, activeWorldData ? activeWorldData->name : ""));
         }
     }
     Ironpact::IEnemySource* enemySource = Ironpact::IEnemySource::Current();
     if (!enemySource && !room.enemyEntities.empty()) {
-        Engine::Debug::LogWarning("[Level Controller] No enemy module; the room is built without its enemies");
+        Engine::Debug::LogWarning(
+            "[Level Controller] No enemy module; the room is built without its enemies");
     }
     for (const EnemyEntityData& entity : enemySource ? room.enemyEntities : std::vector<EnemyEntityData>{}) {
-        const Engine::ObjectTemplate* prefab = enemySource ? enemySource->GetEnemyPrefab(entity.EnemyType) : nullptr;
+        const Engine::ObjectTemplate* prefab =
+            enemySource ? enemySource->GetEnemyPrefab(entity.EnemyType) : nullptr;
         if (prefab) {
             ActiveRoom::SpawnEnemy(*prefab, entity, false);
         } else {
-            Engine::Debug::LogError(Engine::Format("[Level Controller] No enemy of type {0}; skipped", entity.EnemyType));
+            Engine::Debug::LogError(
+                Engine::Format("[Level Controller] No enemy of type {0}; skipped", entity.EnemyType));
         }
     }
     for (const ChestEntityData& entity : room.chestEntities) {
@@ -388,7 +398,8 @@ void LevelController::OnGameStarted(bool immediately) {
         return;
     }
     if (activeWorldData && Engine::AudioClipLibrary::Exists(activeWorldData->uniqueWorldMusicClip)) {
-        CustomMusicController::PlayGameMusic(Engine::AudioClipLibrary::Get(activeWorldData->uniqueWorldMusicClip));
+        CustomMusicController::PlayGameMusic(
+            Engine::AudioClipLibrary::Get(activeWorldData->uniqueWorldMusicClip));
     }
     isGameplayActive = true;
     Ironpact::CameraController::SetCameraShiftState(true);
@@ -543,7 +554,8 @@ void LevelController::InitialiseCharacterSuggestion() {
     const std::optional<int> b = Ironpact::ExperienceHook::GetXpPointsRequiredForLevel(next->RequiredLevel());
     const std::optional<int> x = Ironpact::ExperienceHook::ExperiencePoints();
     if (!a || !b || !x) {
-        Engine::Debug::LogWarning("[Level Controller] No experience module; the character suggestion is skipped");
+        Engine::Debug::LogWarning(
+            "[Level Controller] No experience module; the character suggestion is skipped");
         return;
     }
     const int e = currentLevelData->XPAmount();
@@ -653,7 +665,8 @@ bool LevelController::DoesNextRoomExist() {
 }
 
 std::string LevelController::GetCurrentAreaText() {
-    return Engine::Format(AREA_TEXT_FORMAT, ActiveRoom::CurrentWorldIndex() + 1, ActiveRoom::CurrentLevelIndex() + 1);
+    return Engine::Format(AREA_TEXT_FORMAT, ActiveRoom::CurrentWorldIndex() + 1,
+                          ActiveRoom::CurrentLevelIndex() + 1);
 }
 
 bool LevelController::IsWeaponUnlocked(int weaponType) {

@@ -99,7 +99,8 @@ void StandInCharacter::OnTriggerEnter(Engine::Collider& other) {
         }
         return;
     }
-    if (auto* item = object->GetComponent<IDropableItem>(); item && !item->IsPicked() && item->IsPickable(*this)) {
+    if (auto* item = object->GetComponent<IDropableItem>();
+        item && !item->IsPicked() && item->IsPickable(*this)) {
         item->Pick(true);
         OnItemPicked(*item);
     }

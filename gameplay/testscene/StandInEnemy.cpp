@@ -30,15 +30,16 @@ void StandInEnemy::Die() {
     for (const DropData& drop : drops) {
         if (drop.dropType == DropableItemType::WeaponCard) {
             for (int i = 0; i < drop.amount; ++i) {
-                if (Engine::GameObject* card =
-                        LevelSystem::Drop::DropItem(drop, at, Engine::Vector3{0.0f}, LevelSystem::DropFallingStyle::Default, 0.6f)) {
+                if (Engine::GameObject* card = LevelSystem::Drop::DropItem(
+                        drop, at, Engine::Vector3{0.0f}, LevelSystem::DropFallingStyle::Default, 0.6f)) {
                     if (auto* cardItem = card->GetComponent<WeaponCardDropBehaviour>()) {
                         cardItem->SetCardData(drop.cardType);
                     }
                 }
             }
         } else if (drop.amount > 0) {
-            LevelSystem::Drop::DropItem(drop, at, Engine::Vector3{0.0f}, LevelSystem::DropFallingStyle::Coin, 0.5f);
+            LevelSystem::Drop::DropItem(drop, at, Engine::Vector3{0.0f}, LevelSystem::DropFallingStyle::Coin,
+                                        0.5f);
         }
     }
     gameObject()->SetActive(false);

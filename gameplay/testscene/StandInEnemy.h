@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "enemies/IEnemyBehavior.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
-#include "enemies/IEnemyBehavior.h"
 
 namespace Lumaris::Ironpact {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "enemies/IEnemySource.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/RecordRef.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
-#include "enemies/IEnemySource.h"
 
 namespace Lumaris::Ironpact {
 
@@ -15,7 +15,9 @@ public:
 
     void Awake() override { SetCurrent(this); }
     void OnDestroy() override;
-    const Engine::ObjectTemplate* GetEnemyPrefab(int /*enemyType*/) const override { return enemyPrefab.Get(); }
+    const Engine::ObjectTemplate* GetEnemyPrefab(int /*enemyType*/) const override {
+        return enemyPrefab.Get();
+    }
 };
 IRONPACT_REFLECT(StandInEnemySource, enemyPrefab)
 

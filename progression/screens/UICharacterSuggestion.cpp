@@ -20,7 +20,8 @@ void UICharacterSuggestion::SetData(float last, float current, std::string nextC
     currentProgression = current;
     SetLabel(characterText, std::move(nextCharacterName));
     SetLabel(progressText,
-             Engine::Format(PROGRESS_FORMAT, static_cast<int>(std::lround(std::clamp(current, 0.0f, 1.0f) * 100.0f))));
+             Engine::Format(PROGRESS_FORMAT,
+                            static_cast<int>(std::lround(std::clamp(current, 0.0f, 1.0f) * 100.0f))));
 }
 
 }  // namespace Lumaris::Ironpact

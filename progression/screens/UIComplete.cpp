@@ -32,7 +32,8 @@ void UIComplete::PlayShowAnimation() {
     SetLabel(levelText, Engine::Format(LEVEL_TEXT, currentWorld, currentLevel));
     SetLabel(moneyGainedText, Engine::Format(PLUS_TEXT, collectedMoney));
     SetLabel(experienceGainedText, Engine::Format(PLUS_TEXT, collectedExperience));
-    SetLabel(cardsText, collectedCards.empty() ? std::string() : Engine::Format("CARDS {0}", collectedCards.size()));
+    SetLabel(cardsText,
+             collectedCards.empty() ? std::string() : Engine::Format("CARDS {0}", collectedCards.size()));
     UISimplePage::PlayShowAnimation();
 }
 

@@ -7,12 +7,14 @@ namespace Lumaris::Ironpact {
 
 void UISimplePage::PlayShowAnimation() {
     transitionCall.KillActive();
-    transitionCall = Tween::DelayedCall(TRANSITION_DURATION, [this] { UIController::OnPageOpened(this); }, true);
+    transitionCall = Tween::DelayedCall(
+        TRANSITION_DURATION, [this] { UIController::OnPageOpened(this); }, true);
 }
 
 void UISimplePage::PlayHideAnimation() {
     transitionCall.KillActive();
-    transitionCall = Tween::DelayedCall(TRANSITION_DURATION, [this] { UIController::OnPageClosed(this); }, true);
+    transitionCall = Tween::DelayedCall(
+        TRANSITION_DURATION, [this] { UIController::OnPageClosed(this); }, true);
 }
 
 void UISimplePage::OnDisable() {

@@ -97,7 +97,8 @@ TEST(GameLoopSceneTest, TheFirstRoomsOfTheTwoWorldsDifferInFloorAndWallColours) 
 
 TEST(GameLoopSceneTest, CompletingTheFirstLevelSavesTheNextLevelAndThePaidCoins) {
     const std::string folder = MakeTempFolder("ironpact-complete");
-    const RunResult run = RunGame({"--headless", "--frames", "1500", "--scene", "GameTest", "--data-dir", folder});
+    const RunResult run =
+        RunGame({"--headless", "--frames", "1500", "--scene", "GameTest", "--data-dir", folder});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string log = run.output + run.errors;
     EXPECT_NE(log.find("[Game Test] Continue"), std::string::npos) << log;

@@ -11,8 +11,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -72,7 +72,8 @@ TEST_F(ShippedWorldsTest, EveryRoomBuildsAMeshWithEverythingOnItAndTheGateReacha
         WorldData& world = *levels_->GetWorld(w);
         for (std::size_t l = 0; l < world.levels.size(); ++l) {
             for (std::size_t r = 0; r < world.levels[l].rooms.size(); ++r) {
-                SCOPED_TRACE(testing::Message() << "world " << w + 1 << " level " << l + 1 << " room " << r + 1);
+                SCOPED_TRACE(testing::Message()
+                             << "world " << w + 1 << " level " << l + 1 << " room " << r + 1);
                 const RoomData& room = world.levels[l].rooms[r];
                 Engine::GameObject* root = Engine::GameObject::Create("[LEVEL]");
                 Engine::Vector3 gate{0.0f};
@@ -80,11 +81,11 @@ TEST_F(ShippedWorldsTest, EveryRoomBuildsAMeshWithEverythingOnItAndTheGateReacha
                 for (const ItemEntityData& entity : room.itemEntities) {
                     LevelItem* item = world.GetLevelItem(entity.Hash);
                     ASSERT_NE(item, nullptr) << entity.Hash;
-                    Engine::GameObject* placed = Engine::Instantiate(*item->Prefab(), entity.Position, entity.Rotation,
-                                                                     root->transform());
+                    Engine::GameObject* placed = Engine::Instantiate(*item->Prefab(), entity.Position,
+                                                                     entity.Rotation, root->transform());
                     placed->transform()->SetLocalScale(entity.Scale);
-                    if (placed->layer() == Engine::LayerMask::NameToLayer("Obstacle") && entity.Scale.z < 3.0f &&
-                        entity.Scale.x < 3.0f) {
+                    if (placed->layer() == Engine::LayerMask::NameToLayer("Obstacle") &&
+                        entity.Scale.z < 3.0f && entity.Scale.x < 3.0f) {
                         blockers.push_back(entity.Position);  // an obstacle, not a wall
                     }
                     if (placed->layer() == Engine::LayerMask::NameToLayer("Interactable")) {

@@ -129,16 +129,16 @@ TEST_F(DropAndChestTest, AChestOpenedOutsidePlayThrowsNothing) {
 // The timed auto-pick credits only the pick it made: a coin collected by the room exit while its timer
 // runs is counted once, and its object reused for a new throw is not picked by the old timer.
 TEST_F(DropAndChestTest, ACoinCollectedBeforeItsAutoPickIsCreditedOnce) {
-    Engine::GameObject* object =
-        Drop::DropItem(CoinEntry(3), {4.0f, 0.0f, 10.0f}, Engine::Vector3{0.0f}, DropFallingStyle::Coin, 5.0f, 1.0f);
+    Engine::GameObject* object = Drop::DropItem(CoinEntry(3), {4.0f, 0.0f, 10.0f}, Engine::Vector3{0.0f},
+                                                DropFallingStyle::Coin, 5.0f, 1.0f);
     ASSERT_NE(object, nullptr);
     world_.StepSeconds(0.6);
     LevelController::OnPlayerExitLevelEvent.Invoke();
     EXPECT_EQ(Character()->ItemsPicked(), 1);
     EXPECT_FALSE(object->activeSelf());
 
-    Engine::GameObject* again =
-        Drop::DropItem(CoinEntry(2), {4.0f, 0.0f, 10.0f}, Engine::Vector3{0.0f}, DropFallingStyle::Coin, 5.0f);
+    Engine::GameObject* again = Drop::DropItem(CoinEntry(2), {4.0f, 0.0f, 10.0f}, Engine::Vector3{0.0f},
+                                               DropFallingStyle::Coin, 5.0f);
     EXPECT_EQ(again, object) << "the pool hands the same object out again";
     world_.StepSeconds(2.0);
     EXPECT_EQ(Character()->ItemsPicked(), 1);

@@ -82,7 +82,8 @@ protected:
         host->AddComponent<Lumaris::Tween>()->Init(300, 50, 50);
         Lumaris::Control::Init(Lumaris::InputType::Keyboard, nullptr, host);
         Lumaris::CurrencyController::Init(assets_->Get<Lumaris::CurrencyDatabase>("currency_database"));
-        Engine::SceneManager::SetBuildList({{"Level", Engine::SceneFile::Builder(*assets_, "GameTestLevel")}});
+        Engine::SceneManager::SetBuildList(
+            {{"Level", Engine::SceneFile::Builder(*assets_, "GameTestLevel")}});
         Engine::SceneManager::LoadScene("Level");
         world_.Step();
         if (auto* script = Engine::FindObjectOfType<Lumaris::Ironpact::GameTestScript>()) {

@@ -98,8 +98,8 @@ TEST_F(LevelRoadTest, ALevelsBehavioursHearItsMomentsInOrderOverTwoRooms) {
     EXPECT_EQ(moments, (std::vector<std::string>{"initialised", "loaded", "entered"}));
     Play();
     PlayThrough();
-    EXPECT_EQ(moments, (std::vector<std::string>{"initialised", "loaded", "entered", "started", "left", "loaded",
-                                                 "entered", "left", "unloaded", "completed"}));
+    EXPECT_EQ(moments, (std::vector<std::string>{"initialised", "loaded", "entered", "started", "left",
+                                                 "loaded", "entered", "left", "unloaded", "completed"}));
 }
 
 // A holder without the game's controllers names each missing one and loads no level.
@@ -108,9 +108,11 @@ TEST(GameControllerSetupTest, AMissingControllerIsReportedAndNoLevelIsLoaded) {
     Engine::GameObject* holder = Engine::GameObject::Create("Scripts Holder");
     holder->AddComponent<GameController>();
     world.Step(2);
-    for (const char* name : {"UpgradesController", "ParticlesController", "FloatingTextController", "WeaponsController",
-                             "CharactersController", "BalanceController", "CustomMusicController"}) {
-        EXPECT_TRUE(world.Log().Contains(std::string("Scripts Holder doesn't have ") + name + " script added to it"))
+    for (const char* name :
+         {"UpgradesController", "ParticlesController", "FloatingTextController", "WeaponsController",
+          "CharactersController", "BalanceController", "CustomMusicController"}) {
+        EXPECT_TRUE(
+            world.Log().Contains(std::string("Scripts Holder doesn't have ") + name + " script added to it"))
             << name;
     }
     EXPECT_FALSE(GameController::IsStarted());

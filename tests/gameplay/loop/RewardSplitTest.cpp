@@ -45,9 +45,10 @@ TEST(SplitIntEquallyTest, EqualSharesWithTheRemainderOnTheLast) {
         std::vector<int> expected;
     };
     const Case cases[] = {{100, 4, {25, 25, 25, 25}}, {10, 3, {3, 3, 4}}, {2, 4, {0, 0, 0, 2}},
-                          {10, 4, {2, 2, 2, 4}},       {7, 1, {7}},        {5, 0, {}}};
+                          {10, 4, {2, 2, 2, 4}},      {7, 1, {7}},        {5, 0, {}}};
     for (const Case& c : cases) {
-        EXPECT_EQ(LevelController::SplitIntEqually(c.value, c.parts), c.expected) << c.value << "/" << c.parts;
+        EXPECT_EQ(LevelController::SplitIntEqually(c.value, c.parts), c.expected)
+            << c.value << "/" << c.parts;
     }
 }
 
@@ -76,10 +77,11 @@ protected:
 // 100 coins over 3 rooms and a standard chest: 25 each; the rewarded chest offers all 100; the cards of
 // the unlocked pistol are left out, everything else rides in the last room.
 TEST_F(RewardSplitTest, CoinsAreSharedByRoomsAndStandardChestsAndTheRestGoesToTheLastRoom) {
-    LevelData& level = ShapeFirstLevel(3, {Entry(DropableItemType::Currency, 100),
-                                           Entry(DropableItemType::WeaponCard, 2, static_cast<int>(WeaponType::MyPistol)),
-                                           Entry(DropableItemType::WeaponCard, 2, static_cast<int>(WeaponType::M4Gun)),
-                                           Entry(DropableItemType::Heal, 1), Entry(DropableItemType::Currency, 40)});
+    LevelData& level =
+        ShapeFirstLevel(3, {Entry(DropableItemType::Currency, 100),
+                            Entry(DropableItemType::WeaponCard, 2, static_cast<int>(WeaponType::MyPistol)),
+                            Entry(DropableItemType::WeaponCard, 2, static_cast<int>(WeaponType::M4Gun)),
+                            Entry(DropableItemType::Heal, 1), Entry(DropableItemType::Currency, 40)});
     AddChest(level.rooms[0], LevelChestType::Rewarded);
     AddChest(level.rooms[1], LevelChestType::Standart);
     StartGame();
@@ -99,8 +101,10 @@ TEST_F(RewardSplitTest, CoinsAreSharedByRoomsAndStandardChestsAndTheRestGoesToTh
     // The room's enemies share its part in spawn order; its chest gets the chest list.
     const std::vector<IEnemyBehavior*> enemies = ActiveRoom::Enemies();
     ASSERT_EQ(enemies.size(), 2u);
-    EXPECT_EQ(Describe(static_cast<StandInEnemy*>(enemies[0])->Drops()), std::vector<std::string>{"coins 12"});
-    EXPECT_EQ(Describe(static_cast<StandInEnemy*>(enemies[1])->Drops()), std::vector<std::string>{"coins 13"});
+    EXPECT_EQ(Describe(static_cast<StandInEnemy*>(enemies[0])->Drops()),
+              std::vector<std::string>{"coins 12"});
+    EXPECT_EQ(Describe(static_cast<StandInEnemy*>(enemies[1])->Drops()),
+              std::vector<std::string>{"coins 13"});
     ASSERT_EQ(ActiveRoom::Chests().size(), 1u);
     EXPECT_EQ(Describe(ActiveRoom::Chests()[0]->GetDropData()), std::vector<std::string>{"coins 100"});
 }
@@ -150,10 +154,12 @@ TEST_F(SpecialDropTest, GoToTheBossElseTheEliteElseTheFarthestEnemy) {
         ActiveRoom::ClearEnemies();
         std::vector<StandInEnemy*> spawned;
         for (const Enemy& e : c.enemies) {
-            LevelSystem::EnemyEntityData entity(e.type, {0.0f, 0.0f, e.z}, {1, 0, 0, 0}, {1, 1, 1}, e.elite, {});
+            LevelSystem::EnemyEntityData entity(e.type, {0.0f, 0.0f, e.z}, {1, 0, 0, 0}, {1, 1, 1}, e.elite,
+                                                {});
             spawned.push_back(static_cast<StandInEnemy*>(ActiveRoom::SpawnEnemy(prefab, entity, false)));
         }
-        ActiveRoom::InitialiseDrop({Entry(DropableItemType::Currency, 10), Entry(DropableItemType::Heal, 1)}, {});
+        ActiveRoom::InitialiseDrop({Entry(DropableItemType::Currency, 10), Entry(DropableItemType::Heal, 1)},
+                                   {});
         for (std::size_t i = 0; i < spawned.size(); ++i) {
             const std::vector<DropData>& drops = spawned[i]->Drops();
             const bool carries = drops.size() == 2 && drops[1].dropType == DropableItemType::Heal;
@@ -166,7 +172,8 @@ TEST_F(SpecialDropTest, GoToTheBossElseTheEliteElseTheFarthestEnemy) {
 TEST_F(SpecialDropTest, APatrollingEnemyStartsBetweenItsFirstTwoPoints) {
     StartGame();
     const Engine::ObjectTemplate& prefab = assets_->Get<Engine::ObjectTemplate>("test_enemy");
-    LevelSystem::EnemyEntityData entity(0, {5, 0, 5}, {1, 0, 0, 0}, {1, 1, 1}, false, {{-2, 0, 10}, {4, 0, 10}, {0, 0, 0}});
+    LevelSystem::EnemyEntityData entity(0, {5, 0, 5}, {1, 0, 0, 0}, {1, 1, 1}, false,
+                                        {{-2, 0, 10}, {4, 0, 10}, {0, 0, 0}});
     auto* enemy = static_cast<StandInEnemy*>(ActiveRoom::SpawnEnemy(prefab, entity, false));
     EXPECT_FLOAT_EQ(enemy->transform()->position().x, 1.0f);
     EXPECT_FLOAT_EQ(enemy->transform()->position().z, 10.0f);
