@@ -144,7 +144,8 @@ Ironpact::ICharacterBehaviour* LevelController::CharacterBehaviour() {
 void LevelController::SpawnPlayer() {
     const Engine::ObjectTemplate* prefab = levelSettings ? levelSettings->PlayerPrefab() : nullptr;
     if (!prefab) {
-        Engine::Debug::LogError(
+        // Until the character module is in, the shipped settings name none.
+        Engine::Debug::Log(
             "[Level Controller] The game settings name no player template; playing without a character");
         return;
     }
@@ -344,8 +345,7 @@ void LevelController::LoadRoom(int index) {
     }
     Ironpact::IEnemySource* enemySource = Ironpact::IEnemySource::Current();
     if (!enemySource && !room.enemyEntities.empty()) {
-        Engine::Debug::LogWarning(
-            "[Level Controller] No enemy module; the room is built without its enemies");
+        Engine::Debug::Log("[Level Controller] No enemy module; the room is built without its enemies");
     }
     for (const EnemyEntityData& entity : enemySource ? room.enemyEntities : std::vector<EnemyEntityData>{}) {
         const Engine::ObjectTemplate* prefab =
