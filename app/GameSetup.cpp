@@ -14,8 +14,9 @@
 namespace Lumaris::Ironpact {
 namespace {
 
-// The game's scenes in start order: the loading sequence loads the one after the initializer's.
-constexpr const char* kGameScenes[] = {"Init", "Game"};
+// The game's scenes in start order: the loading sequence loads the one after the initializer's. The menu
+// scene, which picks a world, comes after them.
+constexpr const char* kGameScenes[] = {"Init", "Game", "MainMenu"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 

@@ -7,6 +7,7 @@
 #include "gameplay/drop/ItemDropBehaviour.h"
 #include "gameplay/drop/WeaponCardDropBehaviour.h"
 #include "gameplay/game/GameController.h"
+#include "gameplay/game/MainMenuController.h"
 #include "gameplay/level/GateExitPointBehaviour.h"
 #include "gameplay/level/LevelPreviewBossBehaviour.h"
 #include "gameplay/level/LevelPreviewDefaultBehaviour.h"
@@ -32,6 +33,7 @@ void RegisterOnce(const char* name) {
 
 void RegisterGameplayTypes() {
     RegisterOnce<GameController>("GameController");
+    RegisterOnce<MainMenuController>("MainMenuController");
     RegisterOnce<LevelSystem::GateExitPointBehaviour>("GateExitPointBehaviour");
     RegisterOnce<ItemDropBehaviour>("ItemDropBehaviour");
     RegisterOnce<HealDropBehaviour>("HealDropBehaviour");

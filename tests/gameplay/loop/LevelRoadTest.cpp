@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/game/MainMenuController.h"
 #include "gameplay/level/ExitPointBehaviour.h"
 #include "gameplay/level/LevelSpecialBehaviour.h"
 #include "gameplay/loop/GameLoopFixture.h"
@@ -117,6 +118,23 @@ TEST(GameControllerSetupTest, AMissingControllerIsReportedAndNoLevelIsLoaded) {
     }
     EXPECT_FALSE(GameController::IsStarted());
     EXPECT_FALSE(LevelController::IsLevelLoaded());
+}
+
+// The menu scene's second button points the save at the second world's first level and opens the game.
+TEST_F(LevelRoadTest, TheMenuScenesWorldButtonsStartTheirWorld) {
+    Start();
+    Engine::GameObject* host = Engine::GameObject::Create("Services");
+    host->AddComponent<Tween>()->Init(100, 10, 10);
+    Engine::SceneManager::SetBuildList(
+        {{"MainMenu", Engine::SceneFile::Builder(*assets_, "MainMenu")},
+         {"Game", [](Engine::Scene& scene) { scene.CreateGameObject("Game Root"); }}});
+    Engine::SceneManager::LoadScene("MainMenu");
+    world_.Step();
+    Engine::FindObjectOfType<MainMenuController>()->world2Button->onClick.Invoke();
+    world_.StepSeconds(1.0);
+    EXPECT_EQ(LevelSave()->WorldIndex, 1);
+    EXPECT_EQ(LevelSave()->LevelIndex, 0);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Game");
 }
 
 }  // namespace
