@@ -6,8 +6,10 @@
 
 #include "app/GameTypes.h"
 #include "app/TestScenes.h"
+#include "core/save/SaveController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
 
@@ -17,6 +19,8 @@ namespace {
 // The game's scenes in start order: the loading sequence loads the one after the initializer's. The menu
 // scene, which picks a world, comes after them.
 constexpr const char* kGameScenes[] = {"Init", "Game", "MainMenu"};
+// Test scenes written only as data files.
+constexpr const char* kDataTestScenes[] = {"RenderShowcase"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 
@@ -25,6 +29,10 @@ std::unique_ptr<Engine::AssetDatabase> database;
 bool GameSetup::Run(const Engine::AppOptions& options) {
     RegisterGameTypes();
     return LoadData() && LoadFirstScene(options.scene);
+}
+
+void GameSetup::Shutdown() {
+    SaveController::Shutdown();
 }
 
 bool GameSetup::LoadData() {
@@ -50,6 +58,9 @@ void GameSetup::SetBuildList() {
     for (auto& testScene : TestScenes::List()) {
         scenes.push_back(std::move(testScene));
     }
+    for (const char* name : kDataTestScenes) {
+        scenes.emplace_back(name, Engine::SceneFile::Builder(*database, name));
+    }
     Engine::SceneManager::SetBuildList(std::move(scenes));
 }
 
@@ -61,6 +72,9 @@ bool GameSetup::LoadFirstScene(const std::string& sceneName) {
     if (Engine::SceneManager::GetBuildIndex(sceneName) < 0) {
         std::fprintf(stderr, "ironpact: no scene named '%s'\n", sceneName.c_str());
         return false;
+    }
+    if (TestScenes::Contains(sceneName)) {
+        Engine::Input::IgnoreRealDevices(true);  // test scenes play their own script
     }
     Engine::SceneManager::LoadScene(sceneName);
     return true;

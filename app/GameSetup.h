@@ -10,6 +10,8 @@ class GameSetup {
 public:
     // False, with the reason on stderr, when the data is bad or the asked-for scene does not exist.
     static bool Run(const Engine::AppOptions& options);
+    // After the last frame: the last save reaches the disk while everything it uses is still there.
+    static void Shutdown();
 
 private:
     // The records, templates and scene files; false, with the reason on stderr, when any is bad.

@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "core/components/ComponentTypes.h"
 #include "core/init/InitTypes.h"
+#include "core/pool/PoolTypes.h"
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
@@ -28,6 +30,8 @@ namespace Lumaris::Ironpact {
 void RegisterGameTypes() {
     Engine::RegisterEngineComponents();
     RegisterInitTypes();
+    RegisterPoolTypes();
+    RegisterCoreComponentTypes();
     RegisterSaveTypes();
     RegisterTweenTypes();
     RegisterLoadingTypes();

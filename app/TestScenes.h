@@ -12,6 +12,7 @@ namespace Lumaris::Ironpact {
 class TestScenes {
 public:
     static std::vector<std::pair<std::string, Engine::SceneBuilder>> List();
+    static bool Contains(const std::string& name);
 };
 
 }  // namespace Lumaris::Ironpact

@@ -5,8 +5,18 @@
 #include "app/GameSetup.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/GameLoop.h"
+#include "engine/platform/Application.h"
+
+namespace {
+
+constexpr const char* kCompany = "Lumaris";
+constexpr const char* kProduct = "Ironpact";
+constexpr const char* kDescription = "Ironpact: a top-down squad shooter.";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    Engine::Application::SetIdentity(kCompany, kProduct);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = Engine::CommandLine::Parse(arguments);
     if (!parsed.ok()) {
@@ -14,13 +24,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(Engine::CommandLine::Usage("ironpact").c_str(), stdout);
+        std::fputs(Engine::CommandLine::Usage("ironpact", kDescription).c_str(), stdout);
         return 0;
     }
     if (parsed.options.version) {
         std::printf("ironpact %s\n", IRONPACT_VERSION);
         return 0;
     }
-    return Engine::GameLoop::Run(parsed.options,
-                                 [&parsed] { return Lumaris::Ironpact::GameSetup::Run(parsed.options); });
+    const int exitCode = Engine::GameLoop::Run(
+        parsed.options, [&parsed] { return Lumaris::Ironpact::GameSetup::Run(parsed.options); });
+    Lumaris::Ironpact::GameSetup::Shutdown();
+    return exitCode;
 }

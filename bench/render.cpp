@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundRing.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -18,7 +20,8 @@ using namespace Engine;
 
 // A 1280x720 GL frame of 2000 primitives in a 50 x 40 grid seen from above at an angle, lit by one
 // directional light. Arg 0: every primitive a cube with one material (the instanced baseline's scene);
-// arg 1: cubes, spheres, cylinders and capsules with four materials, the shape of a level.
+// arg 1: cubes, spheres, cylinders and capsules with four materials, the shape of a level; arg 2: the
+// cubes of arg 0, each with a blob shadow, and a ground ring around every tenth.
 void BM_SceneFrame2000Primitives(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "x11", 0);
     Window::Options options;
@@ -34,7 +37,8 @@ void BM_SceneFrame2000Primitives(benchmark::State& state) {
     eye->AddComponent<Camera>()->farClipPlane = 200.0f;
     GameObject::Create("Sun")->AddComponent<Light>();
 
-    const bool mixed = state.range(0) != 0;
+    const bool mixed = state.range(0) == 1;
+    const bool ground = state.range(0) == 2;
     const PrimitiveType shapes[4] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder,
                                      PrimitiveType::Capsule};
     std::shared_ptr<Material> materials[4];
@@ -49,6 +53,14 @@ void BM_SceneFrame2000Primitives(benchmark::State& state) {
         object->transform()->SetLocalScale(Vector3(0.6f));
         object->AddComponent<MeshFilter>(shapes[kind]);
         object->AddComponent<MeshRenderer>()->SetSharedMaterial(materials[kind]);
+        if (ground) {
+            object->AddComponent<BlobShadow>()->radius = 0.9f;
+        }
+        if (ground && i % 10 == 0) {
+            auto* ring = object->AddComponent<GroundRing>();
+            ring->radius = 1.2f;
+            ring->dashes = 12;
+        }
     }
     for (auto _ : state) {
         Renderer::Get().RenderFrame();
@@ -83,6 +95,11 @@ void BM_SceneFrameBuild2000Cubes(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameBuild2000Cubes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_SceneFrame2000Primitives)->Arg(0)->Arg(1)->ArgName("mixed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame2000Primitives)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scene")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

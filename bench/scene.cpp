@@ -11,12 +11,6 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 
-namespace Lumaris {
-
-IRONPACT_REFLECT(AutoRotate, rotationSpeed)
-
-}  // namespace Lumaris
-
 namespace {
 
 // A frame of the scene core alone: 1000 objects, each with one behaviour doing a little work.

@@ -1,4 +1,8 @@
-set(IRONPACT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror)
+option(IRONPACT_WERROR "Treat warnings as errors" ON)
+set(IRONPACT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast)
+if(IRONPACT_WERROR)
+  list(APPEND IRONPACT_WARNINGS -Werror)
+endif()
 
 # One library over one or more top-level folders: every .cpp below them is compiled, so adding a
 # class is adding its two files.

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0
   clang libclang-rt-14-dev librsvg2-bin python3
+  mono-mcs mono-runtime
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Lumaris {
@@ -11,5 +12,7 @@ public:
 
     void Update() override;
 };
+
+IRONPACT_REFLECT(AutoRotate, rotationSpeed)
 
 }  // namespace Lumaris

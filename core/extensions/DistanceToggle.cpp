@@ -17,6 +17,7 @@ void DistanceToggle::Initialise(Engine::Transform* player) {
     distanceToggles.clear();
     distanceTogglesCount = 0;
     isActive = true;
+    Tween::StopCustomRoutine(updateRoutine);  // a second call restarts the check, never runs two
     updateRoutine = Tween::InvokeRoutine(UpdateRoutine());
 }
 

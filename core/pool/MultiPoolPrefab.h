@@ -1,8 +1,7 @@
 #pragma once
 
-namespace Engine {
-class ObjectTemplate;
-}
+#include "engine/assets/TemplatePointerJson.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Lumaris {
 
@@ -12,5 +11,7 @@ struct MultiPoolPrefab {
     int Weight = 0;
     bool isWeightLocked = false;  // an editor aid only
 };
+
+IRONPACT_REFLECT(MultiPoolPrefab, Prefab, Weight, isWeightLocked)
 
 }  // namespace Lumaris

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/pool/TemplatePool.h"
+#include "engine/assets/ObjectRefJson.h"
+#include "engine/assets/TemplatePointerJson.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Lumaris {
 
@@ -17,5 +20,7 @@ public:
     Pool(const Engine::ObjectTemplate* original, std::string poolName);
     Pool(const Engine::ObjectTemplate* original, std::string poolName, Engine::Transform* container);
 };
+
+IRONPACT_REFLECT(Pool::Settings, prefab, objectsContainer, name, capSize, maxSize)
 
 }  // namespace Lumaris

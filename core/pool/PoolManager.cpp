@@ -21,9 +21,10 @@ struct Registry {
     Engine::Ref<Engine::Transform> defaultContainer;
 };
 
+// Never destroyed: pools held by records and other statics may leave it while statics go at exit.
 Registry& State() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 // Removes the entry under the pool's key only when it is this pool, so that destroying a pool that never

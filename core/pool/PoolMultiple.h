@@ -6,6 +6,8 @@
 #include "core/pool/IPool.h"
 #include "core/pool/MultiPoolPrefab.h"
 #include "core/pool/PooledObjects.h"
+#include "engine/assets/ObjectRefJson.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -53,5 +55,7 @@ private:
     std::vector<PooledObjects<Engine::GameObject>> multiPooledObjects;
     bool inited = false;
 };
+
+IRONPACT_REFLECT(PoolMultiple::Settings, multiPoolPrefabsList, capSize, maxSize, objectsContainer, name)
 
 }  // namespace Lumaris

@@ -5,8 +5,9 @@
 namespace Lumaris {
 
 BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() {
-    static DefaultSaveWrapper wrapper;
-    return wrapper;
+    // Never destroyed: a write queued on the writer thread may still use it while statics go at exit.
+    static BaseSaveWrapper* wrapper = new DefaultSaveWrapper;
+    return *wrapper;
 }
 
 }  // namespace Lumaris

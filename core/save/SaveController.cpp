@@ -15,7 +15,7 @@
 namespace Lumaris {
 namespace {
 
-// Constant-initialised, so they outlive the writer thread at exit.
+// Constant-initialised; the app stops the writer thread before it returns from main.
 std::unique_ptr<GlobalSave> globalSave;
 bool isSaveLoaded = false;
 std::atomic<bool> isSaveRequired = false;  // the writer thread sets it again after a failed write
@@ -34,7 +34,6 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
     } else {
         Load(time);
     }
-    SaveWriter::Instance();  // made after the log's first use, so at exit it finishes before the log goes
     if (autoSaveDelay > 0.0f) {
         callbacks.StartAutoSave(autoSaveDelay);
     }
@@ -178,6 +177,10 @@ void SaveController::Info() {
 
 void SaveController::WaitForPendingWrites() {
     SaveWriter::Instance().WaitIdle();
+}
+
+void SaveController::Shutdown() {
+    SaveWriter::Instance().Stop();
 }
 
 void SaveController::UnloadStatic() {

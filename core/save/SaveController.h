@@ -59,6 +59,9 @@ public:
     static void Info();
     // Returns once every save handed to the writer thread is on disk.
     static void WaitForPendingWrites();
+    // Finishes every queued write and ends the writer thread. The app calls it before main returns, so
+    // no write is left to run while statics go at exit.
+    static void Shutdown();
     static void UnloadStatic();
 
     // Raised after a record was loaded from the file (not after a clean start).

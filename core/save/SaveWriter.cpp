@@ -7,12 +7,10 @@
 namespace Lumaris {
 
 SaveWriter& SaveWriter::Instance() {
-    static SaveWriter writer;
-    return writer;
-}
-
-SaveWriter::~SaveWriter() {
-    Stop();
+    // Never destroyed, so no write depends on which static goes first at exit; the app stops it
+    // explicitly (Stop) while everything a write uses is still there.
+    static SaveWriter* writer = new SaveWriter;
+    return *writer;
 }
 
 void SaveWriter::Post(Task task) {

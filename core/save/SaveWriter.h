@@ -15,7 +15,6 @@ public:
     using Task = std::function<void()>;
 
     static SaveWriter& Instance();
-    ~SaveWriter();
 
     // Queues a task for the writer thread and returns at once.
     void Post(Task task);

@@ -8,6 +8,7 @@
 
 #include "core/tween/CustomEasingFunction.h"
 #include "core/tween/IEasingFunction.h"
+#include "engine/reflect/EnumValues.h"
 
 namespace Lumaris {
 
@@ -74,5 +75,9 @@ private:
     static std::unordered_map<std::int32_t, std::size_t> customEasingFunctionsLink;
     static std::shared_ptr<const CustomEasingFunction> defaultEasingFunction;
 };
+IRONPACT_ENUM(Ease::Type, Linear, QuadIn, QuadOut, QuadOutIn, CubicIn, CubicOut, CubicInOut, QuartIn,
+              QuartOut, QuartInOut, QuintIn, QuintOut, QuintInOut, SineIn, SineOut, SineInOut, CircIn,
+              CircOut, CircInOut, ExpoIn, ExpoOut, ExpoInOut, ElasticIn, ElasticOut, ElastinInOut, BackIn,
+              BackOut, BackInOut, BounceIn, BounceOut, BounceInOut)
 
 }  // namespace Lumaris

@@ -31,6 +31,10 @@ public:
         bool Validate() override { return true; }
         void Invoke(float) override;
         void DefaultComplete() override {}
+        void ReleaseCallbacks() override {
+            TweenCase::ReleaseCallbacks();
+            callback = nullptr;
+        }
 
     private:
         TweenConditionCallback callback;
@@ -44,6 +48,10 @@ public:
         bool Validate() override { return true; }
         void Invoke(float) override;
         void DefaultComplete() override;
+        void ReleaseCallbacks() override {
+            TweenCase::ReleaseCallbacks();
+            callback = nullptr;
+        }
 
     private:
         std::function<void()> callback;
@@ -58,6 +66,10 @@ public:
         bool Validate() override { return true; }
         void Invoke(float) override;
         void DefaultComplete() override;
+        void ReleaseCallbacks() override {
+            TweenCase::ReleaseCallbacks();
+            callback = nullptr;
+        }
 
     private:
         float startValue;
@@ -73,6 +85,10 @@ public:
         bool Validate() override { return true; }
         void Invoke(float) override;
         void DefaultComplete() override;
+        void ReleaseCallbacks() override {
+            TweenCase::ReleaseCallbacks();
+            callback = nullptr;
+        }
 
     private:
         Engine::Color startValue;
@@ -112,6 +128,10 @@ public:
             if (action) {
                 action(startValue, resultValue, 1.0f);
             }
+        }
+        void ReleaseCallbacks() override {
+            TweenCase::ReleaseCallbacks();
+            action = nullptr;
         }
 
     private:

@@ -71,12 +71,19 @@ TweenCase& TweenCase::OnTimeReached(float t, std::function<void()> callback) {
 TweenCase& TweenCase::Kill() {
     if (!isKilling) {
         isActive = false;
-        if (holder) {
-            holder->MarkForKilling(*this);
-        }
         isKilling = true;
+        if (holder) {
+            holder->MarkForKilling(*this);  // the holder releases the callbacks when the case leaves
+        } else {
+            ReleaseCallbacks();  // not running, so none of its callbacks is running either
+        }
     }
     return *this;
+}
+
+void TweenCase::ReleaseCallbacks() {
+    tweenCompleted.Clear();
+    callbackData.clear();
 }
 
 TweenCase& TweenCase::Complete() {

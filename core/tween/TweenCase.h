@@ -87,6 +87,9 @@ protected:
 
     // The eased state: what Invoke interpolates with.
     float EasedState() const { return Interpolate(state); }
+    // Drops every callback once the case has ended or was killed, so a callback that holds its own case
+    // (or an object that holds the case) frees with it. Cases with callbacks of their own add them.
+    virtual void ReleaseCallbacks();
     // The usual validity test: the target's scene object still exists.
     bool ParentExists() const { return parentObject.IsAlive(); }
 

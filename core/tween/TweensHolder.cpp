@@ -15,6 +15,7 @@ constexpr int kGrowth = 50;
 TweensHolder::TweensHolder(Lumaris::UpdateMethod method, int capacity)
     : tweens(static_cast<std::size_t>(capacity > 0 ? capacity : 0)), updateMethod(method) {
     killingTweens.reserve(tweens.size());
+    leavingTweens.reserve(tweens.size());
 }
 
 TweensHolder::~TweensHolder() {
@@ -106,10 +107,14 @@ void TweensHolder::FinishTurn(TweenCase& tweenCase) {
 }
 
 void TweensHolder::RemoveKilledTweens() {
-    for (auto it = killingTweens.rbegin(); it != killingTweens.rend(); ++it) {
-        RemoveActiveTween(**it);
+    // Released callbacks and freed cases may kill more cases: those join the next round.
+    while (!killingTweens.empty()) {
+        leavingTweens.swap(killingTweens);
+        for (auto it = leavingTweens.rbegin(); it != leavingTweens.rend(); ++it) {
+            RemoveActiveTween(**it);
+        }
+        leavingTweens.clear();
     }
-    killingTweens.clear();
 }
 
 void TweensHolder::RemoveActiveTween(TweenCase& tweenCase) {
@@ -119,6 +124,7 @@ void TweensHolder::RemoveActiveTween(TweenCase& tweenCase) {
     }
     tweenCase.activeID = -1;
     tweenCase.holder = nullptr;
+    tweenCase.ReleaseCallbacks();
     requiresActiveReorganization = true;
     if (reorganizeFromID == -1 || reorganizeFromID > slot) {
         reorganizeFromID = slot;
@@ -197,6 +203,7 @@ void TweensHolder::Unload() {
             slot->isActive = false;
             slot->activeID = -1;
             slot->holder = nullptr;
+            slot->ReleaseCallbacks();
             dropped.push_back(std::move(slot));
         }
     }

@@ -52,6 +52,7 @@ private:
     int reorganizeFromID = -1;
     int maxActiveLookupID = -1;
     std::vector<TweenCase*> killingTweens;
+    std::vector<TweenCase*> leavingTweens;  // the round being removed, while new kills gather again
     Lumaris::UpdateMethod updateMethod;
     bool advancing = false;
     bool unloadRequested = false;

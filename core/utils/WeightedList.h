@@ -48,6 +48,12 @@ public:
     }
 
     T GetRandomItem() const {
+        return GetRandomItem([](float total) { return Engine::Random::Range(0.0f, total); });
+    }
+
+    // The same pick with the draw given: `draw(total)` returns a value in [0, total].
+    template <typename Draw>
+    T GetRandomItem(Draw draw) const {
         if (items_.empty()) {
             Engine::Debug::LogError("Weighted list can't be empty");
             return T{};
@@ -58,7 +64,7 @@ public:
             Engine::Debug::LogWarning("All weights are 0. Returning element with index 0.");
             return items_.front().Item();
         }
-        const float drawn = Engine::Random::Range(0.0f, total);
+        const float drawn = draw(total);
         float runningSum = 0.0f;
         for (const auto& item : items_) {
             const float weight = DrawWeight(item);

@@ -96,10 +96,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     return result;
 }
 
-std::string CommandLine::Usage(const std::string& program) {
-    return "Usage: " + program +
-           " [options]\n"
-           "Ironpact: a top-down squad shooter.\n\n"
+std::string CommandLine::Usage(const std::string& program, const std::string& description) {
+    return "Usage: " + program + " [options]\n" + description +
+           "\n\n"
            "Options:\n"
            "  --help               show this text and exit\n"
            "  --version            show the version and exit\n"

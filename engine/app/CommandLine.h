@@ -30,7 +30,8 @@ public:
     };
 
     static Result Parse(const std::vector<std::string>& arguments);
-    static std::string Usage(const std::string& program);
+    // The option list under a first line of `program` and the game's one-line `description`.
+    static std::string Usage(const std::string& program, const std::string& description);
 };
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 
 void OpenWindow(const AppOptions& options) {
-    if (!options.headless && Window::Create("Ironpact", kDefaultWidth, kDefaultHeight)) {
+    if (!options.headless && Window::Create(Application::productName(), kDefaultWidth, kDefaultHeight)) {
         return;
     }
     if (!options.headless) {
@@ -92,8 +92,10 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     Random::InitState(options.seed);
     OpenWindow(options);
     Input::Init();
-    // Headless and fixed-step runs are deterministic: real time advances by one fixed frame per frame.
+    // Headless and fixed-step runs are deterministic: real time advances by one fixed frame per frame,
+    // and only scripted input counts.
     const bool fixedStep = Window::IsHeadless() || options.fixedStep;
+    Input::IgnoreRealDevices(fixedStep);
     double simulatedTime = 0.0;
     if (fixedStep) {
         Time::SetClock([&simulatedTime] { return simulatedTime; });

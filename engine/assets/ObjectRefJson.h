@@ -71,4 +71,18 @@ private:
     }
 };
 
+// A container transform held as a plain pointer (settings handed once to the object that keeps them as a
+// Ref): the same path form.
+template <>
+struct JsonTraits<Transform*> {
+    static void Write(JsonWriter& writer, Transform* value) {
+        JsonTraits<Ref<Transform>>::Write(writer, value);
+    }
+    static void Read(const JsonReader& reader, Transform*& value) {
+        Ref<Transform> reference;
+        JsonTraits<Ref<Transform>>::Read(reader, reference);
+        value = reference.Get();
+    }
+};
+
 }  // namespace Engine

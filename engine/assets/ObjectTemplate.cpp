@@ -74,6 +74,9 @@ void JsonTraits<ObjectTemplate>::Write(JsonWriter& writer, const ObjectTemplate&
 void JsonTraits<ObjectTemplate>::Read(const JsonReader& reader, ObjectTemplate& objectTemplate) {
     ReadFields(reader, objectTemplate.root_, {"id", "type"});
     objectTemplate.source_ = reader.context().source();
+    if (const JsonValue* id = reader.Find("id"); id && id->is_string()) {
+        objectTemplate.id_ = id->get<std::string>();
+    }
 }
 
 }  // namespace Engine

@@ -20,6 +20,8 @@ class Transform;
 class ObjectTemplate {
 public:
     const std::string& name() const { return root_.name; }
+    // Its record id, by which data refers to it.
+    const std::string& id() const { return id_; }
     const TemplateObject& root() const { return root_; }
     const std::string& source() const { return source_; }
     // The database that loaded the template (its record references resolve there).
@@ -38,6 +40,7 @@ public:
 private:
     friend struct JsonTraits<ObjectTemplate>;
     TemplateObject root_;
+    std::string id_;
     std::string source_;
     AssetDatabase* database_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "engine/assets/TemplateBuilder.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -41,11 +43,49 @@ void TemplateBuilder::ReadValues(TemplateBuildContext::Paths paths) {
     for (const auto& [component, data] : components_) {
         data->type->read(JsonReader(data->values, context, data->path), *component);
     }
+    // Once every value is in, so that a reference may point to a component read later.
+    for (const auto& [component, data] : components_) {
+        if (const std::string missing = component->MissingReference(); !missing.empty()) {
+            JsonReader(data->values, context, data->path).Fail(missing);
+        }
+    }
 }
 
 void TemplateBuilder::Activate() {
+    WakeEarlyComponents();
     for (std::size_t index = 0; index < roots_.size(); ++index) {
         roots_[index]->SetActive(rootNodes_[index]->active);
+    }
+}
+
+bool TemplateBuilder::WillBeActive(const GameObject& object) const {
+    for (const Transform* node = object.transform(); node; node = node->parent()) {
+        for (std::size_t index = 0; index < roots_.size(); ++index) {
+            if (roots_[index] == node->gameObject()) {
+                const Transform* above = node->parent();
+                return rootNodes_[index]->active && (!above || above->gameObject()->activeInHierarchy());
+            }
+        }
+        if (!node->gameObject()->activeSelf()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void TemplateBuilder::WakeEarlyComponents() {
+    std::vector<Component*> early;
+    for (const auto& entry : components_) {
+        Component* component = entry.first;
+        if (component->ExecutionOrder() < 0 && WillBeActive(*component->gameObject())) {
+            early.push_back(component);
+        }
+    }
+    std::stable_sort(early.begin(), early.end(), [](const Component* a, const Component* b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    for (Component* component : early) {
+        component->RunAwakeOnce();
     }
 }
 

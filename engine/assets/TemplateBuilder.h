@@ -23,9 +23,11 @@ public:
 
     // Creates a root (inactive until Activate) and its subtree.
     GameObject* AddRoot(const TemplateObject& node, Scene& scene, const std::string& name);
-    // Reads every component's values; a JsonError names the source and the value's JSON path.
+    // Reads every component's values, then checks that each has what it needs; a JsonError names the
+    // source and the value's JSON path.
     void ReadValues(TemplateBuildContext::Paths paths);
-    // Sets each root's active flag from its template (Awake and OnEnable run for active ones).
+    // Sets each root's active flag from its template (Awake and OnEnable run for active ones); components
+    // of a negative execution order wake first.
     void Activate();
     // Destroys everything built so far (after a failed read).
     void DestroyAll();
@@ -34,6 +36,9 @@ public:
 
 private:
     void AddSubtree(const TemplateObject& node, GameObject& object);
+    // Whether the object is active in the hierarchy once the roots get their template's flags.
+    bool WillBeActive(const GameObject& object) const;
+    void WakeEarlyComponents();
 
     std::string source_;
     AssetDatabase& database_;

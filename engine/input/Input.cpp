@@ -29,6 +29,7 @@ struct InputState {
     InputDevice lastDevice = InputDevice::None;
     int hookId = 0;
     bool controllersStarted = false;
+    bool realDevicesIgnored = false;
 };
 
 InputState& State() {
@@ -57,6 +58,12 @@ bool IsInputEvent(Uint32 type) {
         default:
             return false;
     }
+}
+
+// A real pad is refused when it is added (AddGamepad), so its later events find no pad; virtual pads
+// send the same events and must reach Input.
+bool IsPadEvent(Uint32 type) {
+    return type >= SDL_CONTROLLERAXISMOTION && type <= SDL_CONTROLLERDEVICEREMAPPED;
 }
 
 // --- touches ---
@@ -199,7 +206,8 @@ void ApplyFinger(const SDL_TouchFingerEvent& event) {
 void AddGamepad(int deviceIndex) {
     InputState& state = State();
     if (!SDL_IsGameController(deviceIndex) ||
-        Input::GetGamepad(SDL_JoystickGetDeviceInstanceID(deviceIndex))) {
+        Input::GetGamepad(SDL_JoystickGetDeviceInstanceID(deviceIndex)) ||
+        (state.realDevicesIgnored && !SDL_JoystickIsVirtual(deviceIndex))) {
         return;
     }
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
@@ -310,8 +318,20 @@ bool Input::HandleEvent(const SDL_Event& event) {
     if (!IsInputEvent(event.type)) {
         return false;
     }
-    State().queue.push_back(event);
+    if (!State().realDevicesIgnored || IsPadEvent(event.type)) {
+        State().queue.push_back(event);
+    }
     return true;
+}
+
+void Input::HandleScriptedEvent(const SDL_Event& event) {
+    if (IsInputEvent(event.type)) {
+        State().queue.push_back(event);
+    }
+}
+
+void Input::IgnoreRealDevices(bool ignore) {
+    State().realDevicesIgnored = ignore;
 }
 
 void Input::BeginFrame() {

@@ -34,7 +34,14 @@ public:
     static void Shutdown();
 
     // True when the event is input and was taken; the app handles the rest (window, focus, quit).
+    // Events from the real keyboard, mouse and touch screen are dropped while real devices are ignored.
     static bool HandleEvent(const SDL_Event& event);
+    // Input made up by tests and bots (VirtualInput): always taken.
+    static void HandleScriptedEvent(const SDL_Event& event);
+    // A scripted run (test scenes, headless and fixed-step runs) ignores the real keyboard, mouse,
+    // touch screen and pads, so a person moving the mouse over its window cannot change its result;
+    // virtual pads still count. Cleared by Shutdown.
+    static void IgnoreRealDevices(bool ignore);
     static void BeginFrame();
 
     static bool GetKey(KeyCode key);

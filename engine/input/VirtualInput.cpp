@@ -13,7 +13,7 @@ void SendKey(Uint32 type, KeyCode key) {
     event.key.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = ScancodeFromKeyCode(key);
-    Input::HandleEvent(event);
+    Input::HandleScriptedEvent(event);
 }
 
 void SendPointerButton(Uint32 type, Vector2 position) {
@@ -26,7 +26,7 @@ void SendPointerButton(Uint32 type, Vector2 position) {
     event.button.clicks = 1;
     event.button.x = static_cast<Sint32>(std::lround(point.x));
     event.button.y = static_cast<Sint32>(std::lround(point.y));
-    Input::HandleEvent(event);
+    Input::HandleScriptedEvent(event);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void VirtualInput::PointerMove(Vector2 position) {
     event.motion.type = SDL_MOUSEMOTION;
     event.motion.x = static_cast<Sint32>(std::lround(point.x));
     event.motion.y = static_cast<Sint32>(std::lround(point.y));
-    Input::HandleEvent(event);
+    Input::HandleScriptedEvent(event);
 }
 
 void VirtualInput::Scroll(Vector2 delta) {
@@ -64,7 +64,7 @@ void VirtualInput::Scroll(Vector2 delta) {
     event.wheel.preciseY = delta.y;
     event.wheel.x = static_cast<Sint32>(delta.x);
     event.wheel.y = static_cast<Sint32>(delta.y);
-    Input::HandleEvent(event);
+    Input::HandleScriptedEvent(event);
 }
 
 }  // namespace Engine

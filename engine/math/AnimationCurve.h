@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/reflect/EnumValues.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ struct Keyframe {
 
 // How a curve is read before its first key and after its last one.
 enum class WrapMode { Clamp, Loop, PingPong };
+IRONPACT_ENUM(WrapMode, Clamp, Loop, PingPong)
 
 // A curve of Hermite segments between keys sorted by time.
 class AnimationCurve {

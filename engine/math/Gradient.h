@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/reflect/EnumValues.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ struct GradientAlphaKey {
 
 // Blend interpolates between neighbouring keys; Fixed takes the colour of the next key at or after t.
 enum class GradientMode { Blend, Fixed };
+IRONPACT_ENUM(GradientMode, Blend, Fixed)
 
 // Colour over [0, 1] from colour keys and, separately, alpha keys. Without keys it is opaque white.
 class Gradient {

@@ -7,6 +7,7 @@
 #include "engine/navigation/NavMeshBuildWorker.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ enum class CollectObjects {
     All,       // every loaded scene
     Children,  // the surface's own object and everything under it
 };
+IRONPACT_ENUM(CollectObjects, All, Children)
 
 // A walkable surface built from the solid physics colliders on `layerMask` among the collected objects.
 // While enabled its mesh data is the one that agents and queries use. Builds run on the navigation

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/particles/ParticleRange.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Engine {
 
 // Local: particles move with the emitter. World: once emitted they stay where they are in the world.
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+IRONPACT_ENUM(ParticleSystemSimulationSpace, Local, World)
 
 // The timing of the emitter and the start values of each new particle.
 struct ParticleMainModule {

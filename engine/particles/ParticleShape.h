@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ enum class ParticleShapeType {
     Box = 3,     // inside a box of `boxSize`, moving along +Z
     Circle = 4,  // inside a disc of `radius` in the XY plane, moving outwards in that plane
 };
+IRONPACT_ENUM(ParticleShapeType, Point, Sphere, Cone, Box, Circle)
 
 // Where new particles start and which way they move, in the emitter's local space.
 struct ParticleShape {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <utility>
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/PersistentData.h"
@@ -18,6 +19,8 @@ struct ApplicationState {
     bool focused = true;
     std::atomic<bool> quitRequested = false;
     Application::UrlOpener opener;
+    std::string companyName;
+    std::string productName;
 };
 
 ApplicationState& State() {
@@ -119,6 +122,19 @@ void Application::Quit() {
 }
 bool Application::isQuitRequested() {
     return State().quitRequested;
+}
+
+void Application::SetIdentity(std::string companyName, std::string productName) {
+    State().companyName = std::move(companyName);
+    State().productName = std::move(productName);
+}
+
+std::string Application::companyName() {
+    return State().companyName;
+}
+
+std::string Application::productName() {
+    return State().productName;
 }
 
 std::string Application::platform() {

@@ -26,6 +26,12 @@ public:
     static void Quit();
     static bool isQuitRequested();
 
+    // The game's maker and product names, which name the per-user data folder and the window. The app
+    // sets them before its first frame; the engine names no game of its own.
+    static void SetIdentity(std::string companyName, std::string productName);
+    static std::string companyName();
+    static std::string productName();
+
     static std::string platform();
     static std::string version();
     static std::string persistentDataPath();

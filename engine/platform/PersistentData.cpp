@@ -6,13 +6,11 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 
 namespace Engine {
 namespace {
-
-constexpr const char* kOrganisation = "Lumaris";
-constexpr const char* kApplication = "Ironpact";
 
 struct DataFolder {
     std::mutex mutex;
@@ -35,7 +33,13 @@ std::optional<std::string> Prepare(const std::filesystem::path& folder) {
 }
 
 std::string DefaultFolder() {
-    char* path = SDL_GetPrefPath(kOrganisation, kApplication);
+    const std::string product = Application::productName();
+    if (product.empty()) {
+        Debug::LogError(
+            "Cannot choose the data folder: the game has not named itself (Application::SetIdentity)");
+        return {};
+    }
+    char* path = SDL_GetPrefPath(Application::companyName().c_str(), product.c_str());
     if (!path) {
         Debug::LogError(Format("Cannot create the data folder: {0}", SDL_GetError()));
         return {};

@@ -6,7 +6,8 @@
 namespace Engine {
 
 // The per-user data folder: the save file and the stored settings live here. By default it is the
-// platform's folder for this game (created on first use); the app's --data-dir and every test point it
+// platform's folder named after the game's maker and product (Application::SetIdentity; created on
+// first use); the app's --data-dir and every test point it
 // elsewhere with SetPath.
 class PersistentData {
 public:

@@ -19,6 +19,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/JsonError.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
@@ -26,7 +27,8 @@
 
 // JSON form of values, driven by field lists:
 // - reflected types: an object with one member per field, in list order;
-// - bool, integers (64-bit included), enums (as their integer values), floats (shortest round-trip text);
+// - bool, integers (64-bit included), enums (as their integer values, read only when they name a value
+//   declared with IRONPACT_ENUM), floats (shortest round-trip text);
 // - std::string, std::optional (null when empty), std::vector and std::array (arrays),
 //   std::map/std::unordered_map with string keys (objects), std::unique_ptr (null or the value; for a
 //   polymorphic base, an object with a "type" tag registered in PolymorphicTypes);
@@ -303,8 +305,13 @@ void ReadJson(const JsonReader& reader, T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         Detail::ReadBool(reader, value);
     } else if constexpr (std::is_enum_v<T>) {
+        static_assert(DeclaredEnum<T>, "declare the enumeration's values with IRONPACT_ENUM");
         std::underlying_type_t<T> number{};
         Detail::ReadInteger(reader, number);
+        if (!IsEnumValue<T>(number)) {
+            reader.Fail("expected one of the values " + EnumValuesText<T>() + ", got " +
+                        reader.value().dump());
+        }
         value = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
         Detail::ReadInteger(reader, value);

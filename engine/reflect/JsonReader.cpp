@@ -77,6 +77,9 @@ JsonValue JsonReader::Parse(std::string_view text, const JsonReadContext& contex
         return value;
     } catch (const nlohmann::json::parse_error& error) {
         throw JsonError(context.source(), "", ParseProblem(error));
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number literal too large even for a double.
+        throw JsonError(context.source(), "", "invalid JSON: a number out of range");
     }
 }
 

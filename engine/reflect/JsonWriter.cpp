@@ -3,42 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/util/Utf8.h"
+
 namespace Engine {
 
 namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// Length of the valid UTF-8 sequence starting at `index`, or 0 when the bytes there are not one.
-std::size_t ValidSequenceLength(std::string_view text, std::size_t index) {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    std::size_t length = 0;
-    std::uint32_t minimum = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, code = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, code = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (index + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[index + k]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
-}
 
 void AppendEscaped(std::string& out, char c) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -171,7 +142,7 @@ void JsonWriter::AppendQuoted(std::string_view value) {
     text_ += '"';
     for (std::size_t index = 0; index < value.size();) {
         const char c = value[index];
-        const std::size_t length = ValidSequenceLength(value, index);
+        const std::size_t length = Utf8::SequenceLength(value, index);
         if (length == 0) {
             text_ += kReplacementCharacter;
             ++index;

@@ -85,16 +85,34 @@ void main() {
 )";
 }
 
-std::string BuiltinShaders::GeometryFragment() {
-    return R"(#version 330 core
+std::string BuiltinShaders::GeometryFragment(ShaderKind kind) {
+    std::string source = "#version 330 core\n";
+    source += kind == ShaderKind::DotsPattern ? "#define DOTS 1\n" : "";
+    source += kind == ShaderKind::Grayscale ? "#define GRAYSCALE 1\n" : "";
+    source += R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
+uniform vec4 u_baseColor;
+uniform vec4 u_dotsColor;
+uniform vec2 u_dotsOffset;
+uniform float u_dotsSize;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
+    vec4 texel = texture(u_texture, v_uv);
+#ifdef DOTS
+    // Screen-space cells, so the dots keep their size on any rect; the offset scrolls them.
+    vec2 cell = fract(gl_FragCoord.xy / u_dotsSize + u_dotsOffset) - 0.5;
+    float dotShare = 1.0 - smoothstep(0.22, 0.28, length(cell));
+    texel *= mix(u_baseColor, u_dotsColor, dotShare);
+#endif
+    o_color = texel * v_color;
+#ifdef GRAYSCALE
+    o_color.rgb = vec3(dot(o_color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
 }
 )";
+    return source;
 }
 
 }  // namespace Engine

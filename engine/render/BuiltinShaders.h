@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/Material.h"
+
 namespace Engine {
 
 // GLSL 330 sources of the built-in shaders.
@@ -11,7 +13,8 @@ public:
     // `lit` adds the directional and ambient light; `masked` cuts away texture v above _MaskPercent.
     static std::string MeshFragment(bool lit, bool masked);
     static std::string GeometryVertex();
-    static std::string GeometryFragment();
+    // The plain textured fragment, or the UI material shader of `kind` (DotsPattern, Grayscale).
+    static std::string GeometryFragment(ShaderKind kind);
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 
@@ -39,7 +40,8 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Rect Camera::pixelRect() const {
-    const Vector2 screen(Window::size());
+    const Vector2 screen =
+        targetTexture ? Vector2(targetTexture->width(), targetTexture->height()) : Vector2(Window::size());
     const Vector2 low = glm::clamp(rect.min(), Vector2(0.0f), Vector2(1.0f)) * screen;
     const Vector2 high = glm::clamp(rect.max(), Vector2(0.0f), Vector2(1.0f)) * screen;
     return Rect::MinMaxRect(low.x, low.y, high.x, high.y);

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/Ray.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
 
+class RenderTexture;
+
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+IRONPACT_ENUM(CameraClearFlags, SolidColor, Depth, Nothing)
 
 // Draws the scene from its transform, looking along +Z. Screen points are in pixels from the bottom-left
 // corner of the screen, with z the distance in front of the camera in world units; viewport points run
@@ -22,7 +27,7 @@ public:
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
-    // Enabled cameras in drawing order (lower depth first).
+    // Enabled cameras in drawing order (lower depth first), render-texture cameras included.
     static std::vector<Camera*> allCameras();
 
     bool orthographic = false;
@@ -35,6 +40,9 @@ public:
     float depth = 0.0f;                 // cameras draw in increasing depth
     int cullingMask = -1;               // layers drawn
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalised viewport
+    // Draws into this texture instead of the screen (rect and pixel sizes are then the texture's), and
+    // only in frames where something shows the texture.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // Width over height of the viewport unless set; ResetAspect goes back to that.
     float aspect() const;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryWriter.h"
+#include "engine/render/GroundDecals.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
@@ -122,9 +123,28 @@ void DrawCollector::AddGeometry(const Texture2D* texture, const std::vector<Geom
     geometry_.push_back(draw);
 }
 
+void DrawCollector::AddGround(const GeometryVertex* vertices, std::size_t vertexCount,
+                              const std::uint32_t* indices, std::size_t indexCount) {
+    const auto first = static_cast<std::uint32_t>(frame_.vertices.size());
+    frame_.vertices.insert(frame_.vertices.end(), vertices, vertices + vertexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        groundIndices_.push_back(first + indices[i]);
+    }
+}
+
 void DrawCollector::Finish(CameraPass& pass) {
     EmitOpaque(pass);
+    EmitGround(pass);
     EmitTransparent(pass);
+}
+
+void DrawCollector::EmitGround(CameraPass& pass) {
+    if (groundIndices_.empty()) {
+        return;
+    }
+    GeometryWriter writer(frame_, pass);
+    writer.SetTexture(GroundDecals::Texture().get());
+    writer.AddIndices(groundIndices_.data(), groundIndices_.size());
 }
 
 void DrawCollector::EmitMeshRun(CameraPass& pass, const std::vector<const MeshDraw*>& run) {

@@ -33,6 +33,12 @@ public:
     void AddGeometry(const Texture2D* texture, const std::vector<GeometryVertex>& vertices,
                      const std::vector<std::uint32_t>& indices, const RendererComponent& owner);
 
+    // Flat decals on the ground (blob shadows, rings), in world space; indices are relative to the first
+    // vertex. All of a camera's decals draw in one batch right after the opaque meshes: depth-tested,
+    // writing no depth, sampling GroundDecals::Texture().
+    void AddGround(const GeometryVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                   std::size_t indexCount);
+
     // Sorts what was gathered and appends the batches to the pass.
     void Finish(CameraPass& pass);
 
@@ -66,6 +72,7 @@ private:
 
     float DepthOf(const Vector3& point) const;
     void EmitOpaque(CameraPass& pass);
+    void EmitGround(CameraPass& pass);
     void EmitTransparent(CameraPass& pass);
     void EmitMeshRun(CameraPass& pass, const std::vector<const MeshDraw*>& run);
 
@@ -78,6 +85,7 @@ private:
     std::vector<MeshDraw> transparentMeshes_;
     std::vector<GeometryDraw> geometry_;
     std::vector<std::uint32_t> scratchIndices_;
+    std::vector<std::uint32_t> groundIndices_;  // into the frame's vertices
 };
 
 }  // namespace Engine

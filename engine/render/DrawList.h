@@ -14,6 +14,7 @@ class Mesh;
 class Material;
 class Texture2D;
 class Camera;
+class RenderTexture;
 
 // The backend-neutral description of one frame: built by FrameBuilder on the CPU, then drawn by the GL
 // renderer or kept as data by the NullRenderer. Pointers are valid for the frame that built them.
@@ -46,6 +47,7 @@ struct GeometryVertex {
 
 struct GeometryBatch {
     const Texture2D* texture = nullptr;
+    const Material* material = nullptr;  // a UI material's shader and values; null: plain textured
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     bool depthTest = true;
@@ -66,6 +68,7 @@ struct DirectionalLightData {
 // One camera's drawing (or the screen overlay when camera is null).
 struct CameraPass {
     const Camera* camera = nullptr;
+    const RenderTexture* target = nullptr;  // null: the screen
     Matrix4x4 view{1.0f};
     Matrix4x4 projection{1.0f};
     Rect viewport;  // pixels
@@ -79,6 +82,7 @@ struct CameraPass {
 
 struct FrameDrawList {
     Vector2Int screenSize{0, 0};
+    double unscaledTime = 0.0;  // what animated UI shaders scroll by
     std::vector<MeshInstance> instances;
     std::vector<MeshBatch> meshBatches;
     std::vector<GeometryVertex> vertices;

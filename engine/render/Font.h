@@ -8,12 +8,14 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 
 namespace Engine {
 
 class Texture2D;
 
 enum class FontStyle { Normal, Bold };
+IRONPACT_ENUM(FontStyle, Normal, Bold)
 
 // A TrueType font. Metrics come from the font's own units, so text lays out the same whatever its size
 // on screen; glyph images come from atlases packed at a few pixel sizes, the one nearest above the size

@@ -11,8 +11,10 @@
 #include "engine/render/RenderLayer.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
@@ -64,16 +66,41 @@ void AddLights(CameraPass& pass) {
 
 void FrameBuilder::Build(FrameDrawList& frame, Vector2Int screenSize) {
     frame.Clear();
+    ++framesBuilt_;
     frame.screenSize = screenSize;
+    frame.unscaledTime = Time::unscaledTime;
+    std::vector<const Camera*> targetCameras;
     for (const Camera* camera : Camera::allCameras()) {
-        BuildCameraPass(frame, *camera);
+        if (camera->targetTexture) {
+            targetCameras.push_back(camera);
+        } else {
+            BuildCameraPass(frame, *camera);
+        }
     }
     BuildOverlayPass(frame);
+    BuildTargetPasses(frame, targetCameras);
+}
+
+bool FrameBuilder::IsSampled(const FrameDrawList& frame, const Texture2D* texture) {
+    const auto samples = [texture](const auto& batch) { return batch.texture == texture; };
+    return std::any_of(frame.geometryBatches.begin(), frame.geometryBatches.end(), samples) ||
+           std::any_of(frame.meshBatches.begin(), frame.meshBatches.end(), samples);
+}
+
+void FrameBuilder::BuildTargetPasses(FrameDrawList& frame, const std::vector<const Camera*>& cameras) {
+    const auto screenPasses = static_cast<std::ptrdiff_t>(frame.passes.size());
+    for (const Camera* camera : cameras) {
+        if (IsSampled(frame, camera->targetTexture.get())) {
+            BuildCameraPass(frame, *camera);
+        }
+    }
+    std::rotate(frame.passes.begin(), frame.passes.begin() + screenPasses, frame.passes.end());
 }
 
 void FrameBuilder::BuildCameraPass(FrameDrawList& frame, const Camera& camera) {
     CameraPass& pass = frame.passes.emplace_back();
     pass.camera = &camera;
+    pass.target = camera.targetTexture.get();
     pass.view = camera.worldToCameraMatrix();
     pass.projection = camera.projectionMatrix();
     pass.viewport = camera.pixelRect();
@@ -84,7 +111,9 @@ void FrameBuilder::BuildCameraPass(FrameDrawList& frame, const Camera& camera) {
 
     DrawCollector collector(camera, pass.projection * pass.view, frame);
     for (RendererComponent* renderer : RenderRegistry::renderers()) {
-        if (InMask(camera.cullingMask, renderer->gameObject()->layer())) {
+        if (InMask(camera.cullingMask, renderer->gameObject()->layer()) &&
+            collector.IsVisible(renderer->bounds())) {
+            renderer->seenInFrame_ = framesBuilt_;
             renderer->Collect(collector);
         }
     }

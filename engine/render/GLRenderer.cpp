@@ -1,5 +1,7 @@
 #include "engine/render/GLRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/platform/Debug.h"
@@ -8,6 +10,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 
@@ -69,10 +72,18 @@ GLRenderer::GLRenderer() {
             entry.lightColor = program.Uniform("u_lightColor");
         }
     }
-    geometryProgram_ =
-        std::make_unique<GLProgram>(BuiltinShaders::GeometryVertex(), BuiltinShaders::GeometryFragment());
-    geometryViewProjection_ = geometryProgram_->Uniform("u_viewProjection");
-    geometryTexture_ = geometryProgram_->Uniform("u_texture");
+    const ShaderKind geometryKinds[3] = {ShaderKind::Unlit, ShaderKind::DotsPattern, ShaderKind::Grayscale};
+    for (int i = 0; i < 3; ++i) {
+        GeometryProgram& entry = geometryPrograms_[i];
+        entry.program = std::make_unique<GLProgram>(BuiltinShaders::GeometryVertex(),
+                                                    BuiltinShaders::GeometryFragment(geometryKinds[i]));
+        entry.viewProjection = entry.program->Uniform("u_viewProjection");
+        entry.texture = entry.program->Uniform("u_texture");
+        entry.baseColor = entry.program->Uniform("u_baseColor");
+        entry.dotsColor = entry.program->Uniform("u_dotsColor");
+        entry.dotsOffset = entry.program->Uniform("u_dotsOffset");
+        entry.dotsSize = entry.program->Uniform("u_dotsSize");
+    }
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &geometryVao_);
@@ -104,6 +115,9 @@ GLRenderer::~GLRenderer() {
     for (auto& [id, texture] : textures_) {
         glDeleteTextures(1, &texture.texture);
     }
+    while (!targets_.empty()) {
+        FreeTarget(targets_.begin()->first);
+    }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &geometryVao_);
     glDeleteBuffers(1, &geometryVertices_);
@@ -122,6 +136,7 @@ void GLRenderer::FreeReleased() {
         } else if (auto it = textures_.find(entry.id); it != textures_.end()) {
             glDeleteTextures(1, &it->second.texture);
             textures_.erase(it);
+            FreeTarget(entry.id);
         }
     }
 }
@@ -168,6 +183,9 @@ GLRenderer::GpuMesh& GLRenderer::Upload(const Mesh& mesh) {
 
 GLuint GLRenderer::Upload(const Texture2D& texture) {
     GpuTexture& gpu = textures_[texture.id()];
+    if (texture.isRenderTarget()) {
+        return AllocateTarget(texture, gpu);
+    }
     if (gpu.texture != 0 && gpu.version == texture.version()) {
         glBindTexture(GL_TEXTURE_2D, gpu.texture);
         return gpu.texture;
@@ -189,6 +207,67 @@ GLuint GLRenderer::Upload(const Texture2D& texture) {
     return gpu.texture;
 }
 
+// A render texture's storage (and its framebuffer with a depth buffer) follows the texture's size.
+GLuint GLRenderer::AllocateTarget(const Texture2D& texture, GpuTexture& gpu) {
+    GpuTarget& target = targets_[texture.id()];
+    if (gpu.texture == 0) {
+        glGenTextures(1, &gpu.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    if (target.width == texture.width() && target.height == texture.height()) {
+        return gpu.texture;
+    }
+    target.width = texture.width();
+    target.height = texture.height();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::vector<Color32> clear(
+        static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height),
+        Color32(0, 0, 0, 0));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 clear.data());
+    if (target.framebuffer == 0) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenRenderbuffers(1, &target.depth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError(Format("The render texture {0} cannot be drawn into", texture.name()));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer_));
+    return gpu.texture;
+}
+
+void GLRenderer::FreeTarget(std::uint64_t id) {
+    if (auto it = targets_.find(id); it != targets_.end()) {
+        glDeleteFramebuffers(1, &it->second.framebuffer);
+        glDeleteRenderbuffers(1, &it->second.depth);
+        targets_.erase(it);
+    }
+}
+
+void GLRenderer::BindFramebuffer(const RenderTexture* target) {
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer_));
+        return;
+    }
+    Upload(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[target->id()].framebuffer);
+}
+
+std::vector<Color32> GLRenderer::ReadPixels(const RenderTexture& texture) {
+    BindFramebuffer(&texture);
+    std::vector<Color32> pixels = ReadPixels(0, 0, texture.width(), texture.height());
+    BindFramebuffer(nullptr);
+    return pixels;
+}
+
 void GLRenderer::UploadFrameBuffers(const FrameDrawList& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto instanceBytes = static_cast<GLsizeiptr>(frame.instances.size() * sizeof(MeshInstance));
@@ -207,10 +286,11 @@ void GLRenderer::UploadFrameBuffers(const FrameDrawList& frame) {
 }
 
 void GLRenderer::ClearScreenIfUncovered(const FrameDrawList& frame) {
-    const bool covered =
-        !frame.passes.empty() && frame.passes.front().clearColor && frame.passes.front().clearDepth &&
-        frame.passes.front().viewport ==
-            Rect(0.0f, 0.0f, static_cast<float>(frame.screenSize.x), static_cast<float>(frame.screenSize.y));
+    const auto first = std::find_if(frame.passes.begin(), frame.passes.end(),
+                                    [](const CameraPass& pass) { return pass.target == nullptr; });
+    const bool covered = first != frame.passes.end() && first->clearColor && first->clearDepth &&
+                         first->viewport == Rect(0.0f, 0.0f, static_cast<float>(frame.screenSize.x),
+                                                 static_cast<float>(frame.screenSize.y));
     if (covered) {
         return;
     }
@@ -221,6 +301,7 @@ void GLRenderer::ClearScreenIfUncovered(const FrameDrawList& frame) {
 }
 
 void GLRenderer::Draw(const FrameDrawList& frame) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer_);
     FreeReleased();
     UploadFrameBuffers(frame);
     ClearScreenIfUncovered(frame);
@@ -234,12 +315,14 @@ void GLRenderer::Draw(const FrameDrawList& frame) {
     for (const CameraPass& pass : frame.passes) {
         DrawPass(frame, pass);
     }
+    BindFramebuffer(nullptr);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     drewSinceSwap_ = true;
 }
 
 void GLRenderer::DrawPass(const FrameDrawList& frame, const CameraPass& pass) {
+    BindFramebuffer(pass.target);
     SetViewport(pass.viewport);
     if (pass.clearColor || pass.clearDepth) {
         glEnable(GL_SCISSOR_TEST);
@@ -254,7 +337,7 @@ void GLRenderer::DrawPass(const FrameDrawList& frame, const CameraPass& pass) {
         if (command.kind == DrawCommand::Kind::Mesh) {
             DrawMeshBatch(frame.meshBatches[command.index], pass, viewProjection);
         } else {
-            DrawGeometryBatch(frame.geometryBatches[command.index], viewProjection);
+            DrawGeometryBatch(frame.geometryBatches[command.index], viewProjection, frame.unscaledTime);
         }
     }
 }
@@ -309,10 +392,30 @@ void GLRenderer::DrawMeshBatch(const MeshBatch& batch, const CameraPass& pass,
                             Size(batch.instanceCount));
 }
 
-void GLRenderer::DrawGeometryBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection) {
-    glUseProgram(geometryProgram_->id());
-    glUniformMatrix4fv(geometryViewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform1i(geometryTexture_, 0);
+void GLRenderer::SetMaterialUniforms(const GeometryProgram& program, const Material& material, double time) {
+    const Vector4 base = material.color().ToVector4();
+    const Vector4 dots = material.GetColor("_DotsColor").ToVector4();
+    const Vector4 speed = material.GetVector("_MovingSpeed");
+    // The offset wraps at whole cells on the CPU, in double, so a long session keeps it precise.
+    const Vector2 offset(static_cast<float>(std::fmod(static_cast<double>(speed.x) * time, 1.0)),
+                         static_cast<float>(std::fmod(static_cast<double>(speed.y) * time, 1.0)));
+    const float size = material.GetFloat("_DotsSize");
+    glUniform4fv(program.baseColor, 1, &base[0]);
+    glUniform4fv(program.dotsColor, 1, &dots[0]);
+    glUniform2fv(program.dotsOffset, 1, &offset[0]);
+    glUniform1f(program.dotsSize, size > 0.0f ? size : 48.0f);
+}
+
+void GLRenderer::DrawGeometryBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, double time) {
+    const ShaderKind kind = batch.material ? batch.material->shader : ShaderKind::Unlit;
+    const int slot = kind == ShaderKind::DotsPattern ? 1 : kind == ShaderKind::Grayscale ? 2 : 0;
+    const GeometryProgram& program = geometryPrograms_[slot];
+    glUseProgram(program.program->id());
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(program.texture, 0);
+    if (batch.material) {
+        SetMaterialUniforms(program, *batch.material, time);
+    }
     Upload(*batch.texture);
     glBindVertexArray(geometryVao_);
     glDisable(GL_CULL_FACE);

@@ -20,6 +20,7 @@ public:
     bool isHeadless() const override { return false; }
     bool Screenshot(const std::string& path) override;
     std::vector<Color32> ReadPixels(int x, int y, int width, int height) override;
+    std::vector<Color32> ReadPixels(const RenderTexture& texture) override;
     void BeforeSwap() override;
 
 protected:
@@ -37,6 +38,21 @@ private:
         GLuint texture = 0;
         std::uint64_t version = 0;
     };
+    struct GpuTarget {
+        GLuint framebuffer = 0;
+        GLuint depth = 0;
+        int width = 0;
+        int height = 0;
+    };
+    struct GeometryProgram {
+        std::unique_ptr<GLProgram> program;
+        GLint viewProjection = -1;
+        GLint texture = -1;
+        GLint baseColor = -1;
+        GLint dotsColor = -1;
+        GLint dotsOffset = -1;
+        GLint dotsSize = -1;
+    };
     struct MeshProgram {
         std::unique_ptr<GLProgram> program;
         GLint viewProjection = -1;
@@ -50,23 +66,27 @@ private:
     void FreeReleased();
     GpuMesh& Upload(const Mesh& mesh);
     GLuint Upload(const Texture2D& texture);
+    GLuint AllocateTarget(const Texture2D& texture, GpuTexture& gpu);
+    void BindFramebuffer(const RenderTexture* target);
+    void FreeTarget(std::uint64_t id);
+    void SetMaterialUniforms(const GeometryProgram& program, const Material& material, double time);
     void UploadFrameBuffers(const FrameDrawList& frame);
     void ClearScreenIfUncovered(const FrameDrawList& frame);
     void DrawPass(const FrameDrawList& frame, const CameraPass& pass);
     void DrawMeshBatch(const MeshBatch& batch, const CameraPass& pass, const Matrix4x4& viewProjection);
-    void DrawGeometryBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection);
+    void DrawGeometryBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, double time);
     void BindInstances(std::uint32_t firstInstance);
 
     MeshProgram meshPrograms_[4];  // [lit][masked]
-    std::unique_ptr<GLProgram> geometryProgram_;
-    GLint geometryViewProjection_ = -1;
-    GLint geometryTexture_ = -1;
+    GeometryProgram geometryPrograms_[3];  // plain, dots pattern, grayscale
     GLuint instanceBuffer_ = 0;
     GLuint geometryVao_ = 0;
     GLuint geometryVertices_ = 0;
     GLuint geometryIndices_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    std::unordered_map<std::uint64_t, GpuTarget> targets_;  // by texture id
+    GLint screenFramebuffer_ = 0;
     const CameraPass* uniformsPass_[4] = {};
     bool drewSinceSwap_ = false;
 };

@@ -6,13 +6,14 @@ GeometryBatch& GeometryWriter::CurrentBatch() {
     if (!pass_.commands.empty() && pass_.commands.back().kind == DrawCommand::Kind::Geometry) {
         GeometryBatch& last = frame_.geometryBatches[pass_.commands.back().index];
         const bool contiguous = last.firstIndex + last.indexCount == frame_.indices.size();
-        if (contiguous && last.texture == texture_ && last.scissor == scissor_ &&
-            last.depthTest == depthTest_) {
+        if (contiguous && last.texture == texture_ && last.material == material_ &&
+            last.scissor == scissor_ && last.depthTest == depthTest_) {
             return last;
         }
     }
     GeometryBatch batch;
     batch.texture = texture_;
+    batch.material = material_;
     batch.scissor = scissor_;
     batch.depthTest = depthTest_;
     batch.firstIndex = static_cast<std::uint32_t>(frame_.indices.size());
@@ -25,6 +26,12 @@ GeometryBatch& GeometryWriter::CurrentBatch() {
 std::uint32_t GeometryWriter::AddVertex(const GeometryVertex& vertex) {
     frame_.vertices.push_back(vertex);
     return static_cast<std::uint32_t>(frame_.vertices.size() - 1);
+}
+
+std::uint32_t GeometryWriter::ReserveVertices(std::size_t count) {
+    const auto first = static_cast<std::uint32_t>(frame_.vertices.size());
+    frame_.vertices.resize(frame_.vertices.size() + count);
+    return first;
 }
 
 void GeometryWriter::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

@@ -13,6 +13,10 @@ namespace Engine {
 enum class ShaderKind {
     Lit,    // base colour x texture, lit by the directional lights and the ambient light, plus emission
     Unlit,  // base colour x texture plus emission
+    // UI graphics only (meshes draw them unlit):
+    DotsPattern,  // round dots in "_DotsColor" over "_BaseColor", cells of "_DotsSize" pixels (default
+                  // 48) scrolling by "_MovingSpeed" (x, y cells per second of unscaled time)
+    Grayscale,    // the luminance of texture x vertex colour (locked or disabled looks)
 };
 
 enum class SurfaceType { Opaque, Transparent };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/reflect/MathJson.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -13,7 +14,10 @@ struct NamedShader {
     std::string_view name;
     ShaderKind kind;
 };
-constexpr std::array<NamedShader, 2> kShaders{{{"Lit", ShaderKind::Lit}, {"Unlit", ShaderKind::Unlit}}};
+constexpr std::array<NamedShader, 4> kShaders{{{"Lit", ShaderKind::Lit},
+                                               {"Unlit", ShaderKind::Unlit},
+                                               {"DotsPattern", ShaderKind::DotsPattern},
+                                               {"Grayscale", ShaderKind::Grayscale}}};
 
 struct MaterialValues {
     std::string shader = "Lit";
@@ -23,8 +27,13 @@ struct MaterialValues {
     bool transparent = false;
     int renderQueue = 0;
     bool doubleSided = false;
+    // The dotted pattern's own values (DotsPattern).
+    Color dotsColor = Color::black;
+    Vector2 movingSpeed{0.0f};
+    float dotsSize = 0.0f;
 };
-IRONPACT_REFLECT(MaterialValues, shader, color, texture, emission, transparent, renderQueue, doubleSided)
+IRONPACT_REFLECT(MaterialValues, shader, color, texture, emission, transparent, renderQueue, doubleSided,
+                 dotsColor, movingSpeed, dotsSize)
 
 std::string_view ShaderName(ShaderKind kind) {
     for (const NamedShader& shader : kShaders) {
@@ -71,6 +80,9 @@ void JsonTraits<MaterialRecord>::Write(JsonWriter& writer, const MaterialRecord&
     values.transparent = material.surface == SurfaceType::Transparent;
     values.renderQueue = material.renderQueue;
     values.doubleSided = material.doubleSided;
+    values.dotsColor = material.GetColor("_DotsColor");
+    values.movingSpeed = Vector2(material.GetVector("_MovingSpeed"));
+    values.dotsSize = material.GetFloat("_DotsSize");
     writer.BeginObject();
     writer.Key("id");
     writer.String(record.id_);
@@ -93,6 +105,11 @@ void JsonTraits<MaterialRecord>::Read(const JsonReader& reader, MaterialRecord& 
     material->surface = values.transparent ? SurfaceType::Transparent : SurfaceType::Opaque;
     material->renderQueue = values.renderQueue;
     material->doubleSided = values.doubleSided;
+    if (material->shader == ShaderKind::DotsPattern) {
+        material->SetColor("_DotsColor", values.dotsColor);
+        material->SetVector("_MovingSpeed", Vector4(values.movingSpeed, 0.0f, 0.0f));
+        material->SetFloat("_DotsSize", values.dotsSize);
+    }
     record.material_ = std::move(material);
 }
 

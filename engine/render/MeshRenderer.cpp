@@ -25,9 +25,6 @@ void MeshRenderer::Collect(DrawCollector& collector) {
         return;
     }
     const Matrix4x4 model = transform()->localToWorldMatrix();
-    if (!collector.IsVisible(mesh->bounds().Transformed(model))) {
-        return;
-    }
     for (const auto& each : sharedMaterials()) {
         collector.AddMesh(*mesh, *each, propertyBlock(), model, *this);
     }

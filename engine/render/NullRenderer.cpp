@@ -1,6 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
 #include "engine/platform/Debug.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 
@@ -11,6 +12,10 @@ bool NullRenderer::Screenshot(const std::string& path) {
 
 std::vector<Color32> NullRenderer::ReadPixels(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {
     return {};
+}
+
+std::vector<Color32> NullRenderer::ReadPixels(const RenderTexture& texture) {
+    return texture.pixels();
 }
 
 void NullRenderer::Draw(const FrameDrawList& /*frame*/) {}

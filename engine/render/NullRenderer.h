@@ -10,6 +10,7 @@ public:
     bool isHeadless() const override { return true; }
     bool Screenshot(const std::string& path) override;
     std::vector<Color32> ReadPixels(int x, int y, int width, int height) override;
+    std::vector<Color32> ReadPixels(const RenderTexture& texture) override;
 
 protected:
     void Draw(const FrameDrawList& frame) override;

@@ -4,12 +4,15 @@
 #include "engine/assets/RecordTypes.h"
 #include "engine/reflect/MathJson.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundRing.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRecordJson.h"
+#include "engine/render/RenderTextureJson.h"
 #include "engine/render/SpriteJson.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -18,7 +21,7 @@
 namespace Engine {
 
 IRONPACT_REFLECT(Camera, orthographic, fieldOfView, orthographicSize, nearClipPlane, farClipPlane, clearFlags,
-                 backgroundColor, depth, cullingMask)
+                 backgroundColor, depth, cullingMask, targetTexture)
 // The light kind stays out of files: "type" names the component there.
 IRONPACT_REFLECT(Light, color, intensity)
 
@@ -76,6 +79,10 @@ inline auto IronpactFields(TypeTag<TextMesh>) {
                   Field("wrapWidth", &TextMesh::wrapWidth)));
 }
 
+// Ground decals draw with the shared ground texture, not with materials.
+IRONPACT_REFLECT(BlobShadow, radius, color, heightOffset)
+IRONPACT_REFLECT(GroundRing, radius, width, segments, dashes, dashFill, color, heightOffset)
+
 void RegisterRenderComponents() {
     RecordTypes::Register<MeshRecord>("Mesh");
     RecordTypes::Register<MaterialRecord>("Material");
@@ -87,6 +94,8 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<TextMesh>("TextMesh");
+    ComponentRegistry::Register<BlobShadow>("BlobShadow");
+    ComponentRegistry::Register<GroundRing>("GroundRing");
 }
 
 }  // namespace Engine

@@ -42,6 +42,8 @@ public:
     virtual bool Screenshot(const std::string& path) = 0;
     // Pixels of the current frame, rows from the bottom; empty when headless.
     virtual std::vector<Color32> ReadPixels(int x, int y, int width, int height) = 0;
+    // Pixels of a render texture as last drawn, rows from the bottom (headless: its transparent pixels).
+    virtual std::vector<Color32> ReadPixels(const RenderTexture& texture) = 0;
     // Called by the window just before it swaps buffers.
     virtual void BeforeSwap() {}
 

@@ -1,5 +1,6 @@
 #include "engine/render/RendererComponent.h"
 
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace Engine {
@@ -16,6 +17,11 @@ void RendererComponent::OnEnable() {
 }
 void RendererComponent::OnDisable() {
     RenderRegistry::Remove(this);
+    seenInFrame_ = 0;
+}
+
+bool RendererComponent::isVisible() const {
+    return seenInFrame_ != 0 && seenInFrame_ == FrameBuilder::framesBuilt();
 }
 
 const std::shared_ptr<Material>& RendererComponent::sharedMaterial() const {

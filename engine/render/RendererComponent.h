@@ -39,6 +39,10 @@ public:
     Color tintColor() const;
     const Texture2D* tintTexture() const;
 
+    // Whether some camera's view and culling mask held this renderer in the last frame built. The null
+    // renderer builds the same frames, so headless runs get the same answers.
+    bool isVisible() const;
+
     // World-space bounds of what is drawn (used for culling and transparent sorting).
     virtual Bounds bounds() const = 0;
     // Adds this renderer's draws for one camera.
@@ -52,11 +56,13 @@ protected:
 
 private:
     friend class RenderRegistry;
+    friend class FrameBuilder;
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsMaterial_ = false;
     MaterialPropertyBlock propertyBlock_;
     std::size_t registryIndex_ = 0;
     bool registered_ = false;
+    std::uint64_t seenInFrame_ = 0;  // FrameBuilder::framesBuilt() of the last frame that saw it
 };
 
 }  // namespace Engine

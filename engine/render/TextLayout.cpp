@@ -8,6 +8,7 @@
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/util/Utf8.h"
 
 namespace Engine {
 
@@ -25,30 +26,9 @@ struct Item {
     float advance = 0.0f;  // includes the kerning against the previous item
 };
 
-char32_t DecodeUtf8(const std::string& text, std::size_t& index) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(index++);
-    if (lead < 0x80) {
-        return lead;
-    }
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || index + static_cast<std::size_t>(extra) > text.size()) {
-        return U'\uFFFD';
-    }
-    char32_t codepoint = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        const unsigned char next = byte(index);
-        if ((next & 0xC0) != 0x80) {
-            return U'\uFFFD';
-        }
-        codepoint = (codepoint << 6) | (next & 0x3F);
-        ++index;
-    }
-    return codepoint;
-}
-
 std::string Unquote(std::string value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -64,7 +44,8 @@ void WarnMissingSprite(const std::string& name) {
 class Parser {
 public:
     explicit Parser(const TextSettings& settings) : settings_(settings) {
-        regular_ = settings.fontStyle == FontStyle::Bold && settings.boldFont ? settings.boldFont.get() : settings.font.get();
+        regular_ = settings.fontStyle == FontStyle::Bold && settings.boldFont ? settings.boldFont.get()
+                                                                              : settings.font.get();
         bold_ = settings.boldFont ? settings.boldFont.get() : regular_;
         colors_.push_back(settings.color);
         fonts_.push_back(regular_);
@@ -77,13 +58,15 @@ public:
             if (settings_.richText && text[index] == '<' && ApplyTag(text, index, items)) {
                 continue;
             }
-            const char32_t codepoint = DecodeUtf8(text, index);
+            const char32_t codepoint = Utf8::Decode(text, index);
             if (codepoint == U'\r') {
                 continue;
             }
             Item item;
             item.codepoint = codepoint == U'\t' ? U' ' : codepoint;
-            item.kind = codepoint == U'\n' ? ItemKind::Newline : item.codepoint == U' ' ? ItemKind::Space : ItemKind::Glyph;
+            item.kind = codepoint == U'\n'       ? ItemKind::Newline
+                        : item.codepoint == U' ' ? ItemKind::Space
+                                                 : ItemKind::Glyph;
             item.font = fonts_.back();
             item.color = colors_.back();
             items.push_back(item);
@@ -202,7 +185,8 @@ std::vector<LineSpan> BreakLines(const std::vector<Item>& items, float width) {
             x = 0.0f;
             continue;
         }
-        const bool overflows = width > 0.0f && item.kind != ItemKind::Space && i > start && x + item.advance > width + 1e-4f;
+        const bool overflows =
+            width > 0.0f && item.kind != ItemKind::Space && i > start && x + item.advance > width + 1e-4f;
         if (overflows) {
             if (lastSpace != std::string::npos) {
                 const std::size_t next = lastSpace + 1;
@@ -226,7 +210,9 @@ struct VerticalMetrics {
     float descent;
     float lineHeight;
 
-    float Height(int lines) const { return lines > 0 ? ascent - descent + static_cast<float>(lines - 1) * lineHeight : 0.0f; }
+    float Height(int lines) const {
+        return lines > 0 ? ascent - descent + static_cast<float>(lines - 1) * lineHeight : 0.0f;
+    }
     int LinesThatFit(float height) const {
         if (height + 1e-3f < ascent - descent) {
             return 0;
@@ -246,7 +232,8 @@ bool Fits(const std::vector<Item>& items, const TextSettings& settings, const Fo
     if (metrics.Height(static_cast<int>(lines.size())) > settings.size.y + 1e-3f) {
         return false;
     }
-    return std::all_of(lines.begin(), lines.end(), [&](const LineSpan& line) { return line.width * size <= settings.size.x + 1e-3f; });
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const LineSpan& line) { return line.width * size <= settings.size.x + 1e-3f; });
 }
 
 float ChooseSize(const std::vector<Item>& items, const TextSettings& settings, const Font& font) {
@@ -342,7 +329,8 @@ void EmitLine(const std::vector<Item>& items, const LineSpan& span, float size, 
 
 void TextLayout::Layout(const std::string& text, const TextSettings& settings, TextLayoutResult& result) {
     result = {};
-    const Font* font = settings.fontStyle == FontStyle::Bold && settings.boldFont ? settings.boldFont.get() : settings.font.get();
+    const Font* font = settings.fontStyle == FontStyle::Bold && settings.boldFont ? settings.boldFont.get()
+                                                                                  : settings.font.get();
     if (!font) {
         return;
     }
@@ -366,7 +354,8 @@ void TextLayout::Layout(const std::string& text, const TextSettings& settings, T
         shown = std::min(shown, metrics.LinesThatFit(settings.size.y));
     }
     const float textHeight = metrics.Height(shown);
-    const float top = settings.size.y - (settings.size.y - textHeight) * (1.0f - VerticalFactor(settings.alignment));
+    const float top =
+        settings.size.y - (settings.size.y - textHeight) * (1.0f - VerticalFactor(settings.alignment));
     for (int i = 0; i < shown; ++i) {
         TextLine line;
         line.width = lines[static_cast<std::size_t>(i)].width * size;

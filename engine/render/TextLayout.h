@@ -7,6 +7,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/Font.h"
 
 namespace Engine {
@@ -24,8 +25,12 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+IRONPACT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+              LowerLeft, LowerCenter, LowerRight)
 enum class HorizontalWrapMode { Wrap, Overflow };
+IRONPACT_ENUM(HorizontalWrapMode, Wrap, Overflow)
 enum class VerticalWrapMode { Truncate, Overflow };
+IRONPACT_ENUM(VerticalWrapMode, Truncate, Overflow)
 
 struct TextSettings {
     std::shared_ptr<Font> font;
@@ -42,7 +47,7 @@ struct TextSettings {
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
     Color color = Color::white;
-    Vector2 size{0.0f};  // the box laid out in; width 0 never wraps
+    Vector2 size{0.0f};       // the box laid out in; width 0 never wraps
     float pixelScale = 1.0f;  // screen pixels per layout unit (picks the glyph atlas)
 };
 
@@ -67,7 +72,7 @@ struct TextLine {
 struct TextLayoutResult {
     std::vector<TextQuad> quads;
     std::vector<TextLine> lines;  // the lines shown
-    int lineCount = 0;             // every line, shown or truncated
+    int lineCount = 0;            // every line, shown or truncated
     float fontSizeUsed = 0.0f;
     Vector2 preferredSize{0.0f};  // width unwrapped, height of every line
     // The visible characters (tags removed), for tests and accessibility.

@@ -44,6 +44,12 @@ public:
     // Marks the pixels changed so the renderer uploads them again.
     void Apply() { ++version_; }
 
+    // True for a RenderTexture: the GPU copy is drawn into, never uploaded from these pixels.
+    bool isRenderTarget() const { return renderTarget_; }
+
+protected:
+    void MarkAsRenderTarget() { renderTarget_ = true; }
+
 private:
     int width_;
     int height_;
@@ -51,6 +57,7 @@ private:
     std::uint64_t version_ = 1;
     std::string name_;
     std::vector<Color32> pixels_;
+    bool renderTarget_ = false;
 };
 
 }  // namespace Engine

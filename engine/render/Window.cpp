@@ -3,11 +3,15 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/QualitySettings.h"
@@ -86,6 +90,34 @@ void DestroyWindow() {
     }
 }
 
+bool IsGraphicsDriver(std::string_view path) {
+    for (const std::string_view part :
+         {"/dri/", "libgallium", "libglapi", "libGLX", "libEGL", "libGL.so", "libGLdispatch"}) {
+        if (path.find(part) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The graphics driver keeps a few allocations for the life of the process. Unloaded when its context
+// closes, it would leave the leak check at exit frames it cannot name, so they could not be told from
+// the game's own leaks; kept loaded until exit, they can be named (tests/sanitizers/lsan.supp).
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (info->dlpi_name && IsGraphicsDriver(info->dlpi_name)) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 bool Window::Create(const std::string& title, int width, int height, const Options& options) {
@@ -119,6 +151,7 @@ bool Window::Create(const std::string& title, int width, int height, const Optio
         return Fail(Format("OpenGL 3.3 is required, the driver offers {0}.{1}", epoxy_gl_version() / 10,
                            epoxy_gl_version() % 10));
     }
+    KeepGraphicsDriverLoaded();
     state.headless = false;
     state.lastError.clear();
     ApplySwapInterval(QualitySettings::vSyncCount() > 0);

@@ -11,7 +11,7 @@ namespace Engine {
 // The game's one window with its OpenGL 3.3 core context, or a headless stand-in.
 //
 // Use from the app loop:
-//   if (!Window::Create("Ironpact", 1280, 720)) { print Window::lastError(); fall back to
+//   if (!Window::Create(Application::productName(), 1280, 720)) { print Window::lastError(); fall back to
 //       Window::CreateHeadless(1280, 720) or exit; }
 //   each frame: poll events, Runtime::Step(dt) (the Render phase draws every camera and canvas
 //       into the back buffer), optionally Renderer::Get().Screenshot(path), then Window::Swap().

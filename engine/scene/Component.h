@@ -29,6 +29,12 @@ public:
     // Called once when the component is created on an object that is active in the hierarchy, or when
     // that object first becomes active.
     virtual void Awake() {}
+    // What this component needs and lacks once a template or scene has given it its values (a component
+    // on its object, a reference), as a sentence; empty when it has everything. Loading fails on it.
+    virtual std::string MissingReference() const { return {}; }
+    // Components of a negative order wake before the others of their template or scene (lowest first),
+    // for set-up that the others use when they wake.
+    virtual int ExecutionOrder() const { return 0; }
     virtual void OnDestroy() {}
     // Activity of this component: objects active in hierarchy and (for behaviours) enabled.
     virtual bool IsActiveAndEnabled() const;

@@ -16,9 +16,10 @@ struct Registry {
     std::vector<std::uint32_t> freeSlots;
 };
 
+// Never destroyed: scenes and other statics free their objects while statics go at exit.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace

@@ -4,45 +4,9 @@
 
 #include "engine/serialization/NrbfError.h"
 #include "engine/util/Format.h"
+#include "engine/util/Utf8.h"
 
 namespace Engine {
-namespace {
-
-// Length of the well-formed UTF-8 sequence at text[index], or 0 when it is not one.
-std::size_t ValidSequenceLength(const std::uint8_t* text, std::size_t size, std::size_t index) {
-    const std::uint8_t lead = text[index];
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (index + length > size || text[index + 1] < low || text[index + 1] > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((text[index + i] & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-}  // namespace
-
 void ByteReader::Fail(const std::string& problem) const {
     throw NrbfError(Format("offset {0}: {1}", offset_, problem));
 }
@@ -112,14 +76,11 @@ std::string ByteReader::ReadLengthPrefixedString(std::size_t maxBytes) {
         Fail(Format("string of {0} bytes, at most {1} allowed", length, maxBytes));
     }
     const std::uint8_t* data = Take(length);
-    for (std::size_t index = 0; index < length;) {
-        const std::size_t sequence = ValidSequenceLength(data, length, index);
-        if (sequence == 0) {
-            Fail("string is not valid UTF-8");
-        }
-        index += sequence;
+    std::string text(reinterpret_cast<const char*>(data), length);
+    if (!Utf8::IsWellFormed(text)) {
+        Fail("string is not valid UTF-8");
     }
-    return std::string(reinterpret_cast<const char*>(data), length);
+    return text;
 }
 
 }  // namespace Engine

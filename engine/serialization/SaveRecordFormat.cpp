@@ -35,7 +35,8 @@ NrbfMemberType StringMember() {
 }
 
 std::string ListClassName() {
-    return Format("{0} {1}]]", SaveRecordFormat::kListClassPrefix, SaveRecordFormat::kLibraryName);
+    return Format("{0}{1}, {2}]]", SaveRecordFormat::kListClassPrefix, SaveRecordFormat::kContainerClass,
+                  SaveRecordFormat::kLibraryName);
 }
 
 NrbfMemberType ContainerArrayMember() {
@@ -187,16 +188,49 @@ private:
     throw NrbfError("save record: " + problem);
 }
 
-bool NameMatches(std::string_view actual, std::string_view expected) {
+// The members that stand behind a property, which a compiler stores under its backing field's name.
+bool IsProperty(std::string_view member) {
+    return member == "Time" || member == "Restored";
+}
+
+bool MemberNameMatches(std::string_view actual, std::string_view expected) {
+    if (actual == expected) {
+        return true;
+    }
+    constexpr std::string_view kBackingSuffix = ">k__BackingField";
+    return IsProperty(expected) && actual.size() == expected.size() + 1 + kBackingSuffix.size() &&
+           actual.starts_with('<') && actual.substr(1, expected.size()) == expected &&
+           actual.ends_with(kBackingSuffix);
+}
+
+// Class names are the writer's, so only their shape counts: an array of some class, a generic list of
+// some class, or any class.
+bool ClassNameMatches(std::string_view actual, std::string_view expected) {
     if (expected.starts_with(SaveRecordFormat::kListClassPrefix)) {
         return actual.starts_with(SaveRecordFormat::kListClassPrefix) && actual.ends_with("]]");
     }
-    return actual == expected;
+    if (expected.ends_with("[]")) {
+        return actual.size() > 2 && actual.ends_with("[]");
+    }
+    return !actual.empty();
 }
 
 bool TypeMatches(const NrbfMemberType& actual, const NrbfMemberType& expected) {
     return actual.binaryType == expected.binaryType && actual.primitiveType == expected.primitiveType &&
-           NameMatches(actual.className, expected.className);
+           (expected.className.empty() || ClassNameMatches(actual.className, expected.className));
+}
+
+bool MembersMatch(const NrbfClassInfo& actual, const NrbfClassInfo& expected) {
+    if ((actual.libraryId == 0) != (expected.libraryId == 0) ||
+        actual.memberNames.size() != expected.memberNames.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < actual.memberNames.size(); ++i) {
+        if (!MemberNameMatches(actual.memberNames[i], expected.memberNames[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Maps a graph onto a SaveRecord, checking every class, member and reference on the way.
@@ -205,7 +239,7 @@ public:
     explicit GraphDecoder(const NrbfGraph& graph) : graph_(graph) {}
 
     SaveRecord Decode() {
-        const NrbfObject& root = ClassObject(graph_.rootId, RecordClass());
+        const NrbfObject& root = ClassObject(graph_.rootId, RecordClass(), "save record");
         record_.saveObjects = ContainerArray(root.values[0], std::nullopt);
         record_.saveObjectsList = List(root.values[1]);
         record_.gameTime = root.values[2].single;
@@ -224,14 +258,15 @@ private:
         return *object;
     }
 
-    const NrbfObject& ClassObject(std::int64_t id, const NrbfClassInfo& expected) const {
+    const NrbfObject& ClassObject(std::int64_t id, const NrbfClassInfo& expected,
+                                  std::string_view what) const {
         const NrbfObject& object = Object(id);
-        if (object.kind != NrbfObject::Kind::Class || !NameMatches(object.classInfo->name, expected.name)) {
-            Reject(Format("object {0} is not a {1}", id, expected.name));
+        if (object.kind != NrbfObject::Kind::Class) {
+            Reject(Format("object {0} is not a {1}", id, what));
         }
         const NrbfClassInfo& info = *object.classInfo;
-        if ((info.libraryId == 0) != (expected.libraryId == 0) || info.memberNames != expected.memberNames) {
-            Reject(Format("object {0} has not the members of {1}", id, expected.name));
+        if (!MembersMatch(info, expected)) {
+            Reject(Format("object {0} of class '{1}' has not the members of a {2}", id, info.name, what));
         }
         for (std::size_t i = 0; i < info.memberTypes.size(); ++i) {
             if (!TypeMatches(info.memberTypes[i], expected.memberTypes[i])) {
@@ -271,7 +306,7 @@ private:
         if (value.kind == NrbfValue::Kind::Null) {
             return std::nullopt;
         }
-        const NrbfObject& list = ClassObject(value.integer, ListClass());
+        const NrbfObject& list = ClassObject(value.integer, ListClass(), "container list");
         const std::int64_t size = list.values[1].integer;
         if (size < 0) {
             Reject(Format("list {0} of size {1}", value.integer, size));
@@ -289,7 +324,7 @@ private:
         if (auto known = indexOf_.find(id); known != indexOf_.end()) {
             return known->second;
         }
-        const NrbfObject& object = ClassObject(id, ContainerClass());
+        const NrbfObject& object = ClassObject(id, ContainerClass(), "container");
         SaveRecordContainer container;
         container.hash = static_cast<std::int32_t>(object.values[0].integer);
         if (object.values[1].kind == NrbfValue::Kind::Reference) {

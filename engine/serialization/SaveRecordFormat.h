@@ -12,7 +12,9 @@
 namespace Engine {
 
 // The save file: a SaveRecord as a binary object graph of two classes, the outer record and its
-// containers, with the container array and a generic list of containers.
+// containers, with the container array and a generic list of containers. The names below are what this
+// game writes; a stream is read by its classes' member layout, since another writer of the same record
+// gives the classes its own namespace and library, and a property's member its compiler's field name.
 class SaveRecordFormat {
 public:
     static constexpr std::string_view kLibraryName =
@@ -20,8 +22,7 @@ public:
     static constexpr std::string_view kRecordClass = "Lumaris.GlobalSave";
     static constexpr std::string_view kContainerClass = "Lumaris.SavedDataContainer";
     static constexpr std::string_view kContainerArrayClass = "Lumaris.SavedDataContainer[]";
-    static constexpr std::string_view kListClassPrefix =
-        "System.Collections.Generic.List`1[[Lumaris.SavedDataContainer,";
+    static constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1[[";
 
     // No save comes near this; a larger file is not read at all.
     static constexpr std::size_t kMaxFileBytes = 64u << 20;

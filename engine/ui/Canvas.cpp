@@ -9,6 +9,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasContent.h"
 #include "engine/ui/CanvasRenderPass.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -205,6 +206,11 @@ void Canvas::UpdateCanvas(bool force) {
     DriveRootRect();
     LayoutRebuilder::Layout(*rectTransform());
     CanvasRenderPass::Collect(*this);
+    updatedStamp_ = ChangeStamp();
+}
+
+std::tuple<std::uint64_t, std::uint64_t, std::uint64_t> Canvas::ChangeStamp() {
+    return {CanvasContent::version(), RectTransform::valuesVersion(), Transform::latestPoseVersion()};
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -243,11 +249,15 @@ void Canvas::DrawLayer(GeometryWriter& writer, const Camera* /*camera*/) {
     if (!DrawsOwnLayer() || !isShown()) {
         return;
     }
-    // Once per renderer frame, so whatever changed since input was handled is drawn.
+    // Once per renderer frame, so whatever changed since input was handled is drawn; an update earlier
+    // in this frame that nothing has changed since stands.
     Canvas* root = rootCanvas();
     if (root->drawnFrame_ != Renderer::Get().framesDrawn()) {
         root->drawnFrame_ = Renderer::Get().framesDrawn();
-        root->UpdateCanvas(true);
+        const bool current = root->updatedFrame_ == Time::frameCount && root->updatedStamp_ == ChangeStamp();
+        if (!current) {
+            root->UpdateCanvas(true);
+        }
     }
     CanvasRenderPass::Draw(*this, writer);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/RenderLayer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -74,6 +76,8 @@ private:
     friend class CanvasRenderPass;
     bool DrawsOwnLayer() const;
     void DriveRootRect();
+    // Content, rect values and poses: while all three stay, an update would find what the last one did.
+    static std::tuple<std::uint64_t, std::uint64_t, std::uint64_t> ChangeStamp();
     Vector2 ScreenSize() const;
 
     std::vector<Graphic*> graphics_;
@@ -82,7 +86,9 @@ private:
     int nextDepth_ = 0;
     std::int64_t updatedFrame_ = -1;
     std::int64_t drawnFrame_ = -1;
+    std::tuple<std::uint64_t, std::uint64_t, std::uint64_t> updatedStamp_{};  // what the last update saw
     bool registered_ = false;
 };
+IRONPACT_ENUM(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasContent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -32,6 +33,15 @@ void ForEachGroup(const Transform& node, Visit visit) {
 
 void CanvasGroup::SetAlpha(float value) {
     alpha_ = std::clamp(value, 0.0f, 1.0f);
+    CanvasContent::Changed();
+}
+
+void CanvasGroup::OnEnable() {
+    CanvasContent::Changed();
+}
+
+void CanvasGroup::OnDisable() {
+    CanvasContent::Changed();
 }
 
 float CanvasGroup::AlphaAt(const Transform& node) {

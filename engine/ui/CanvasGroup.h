@@ -19,6 +19,9 @@ public:
 
     // The combined values of the groups on `node` and its ancestors.
     static float AlphaAt(const Transform& node);
+
+    void OnEnable() override;
+    void OnDisable() override;
     static bool InteractionAllowedAt(const Transform& node);
     static bool RaycastsAllowedAt(const Transform& node);
 

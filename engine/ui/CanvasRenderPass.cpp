@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/GeometryWriter.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -139,34 +140,122 @@ void CanvasRenderPass::CollectGraphic(Graphic& graphic, const RectTransform& rec
     state.layer->rootCanvas()->previouslyCollected_.push_back(&graphic);
 }
 
-void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
-    std::vector<std::uint32_t> indices;
-    for (Graphic* graphic : layer.layerGraphics_) {
-        const UIMesh& mesh = graphic->mesh();
-        if (mesh.empty()) {
-            continue;
-        }
-        Color multiplier = graphic->tint();
-        multiplier.a *= graphic->inheritedAlpha_;
-        const Matrix4x4& toWorld = graphic->drawMatrix_;
-        std::uint32_t first = 0;
-        for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
-            const GeometryVertex& vertex = mesh.vertices()[i];
-            const std::uint32_t index = writer.AddVertex({Vector3(toWorld * Vector4(vertex.position, 1.0f)),
-                                                          vertex.uv, Multiply(vertex.color, multiplier)});
-            first = i == 0 ? index : first;
-        }
-        writer.SetScissor(graphic->clipRect_);
-        for (const UIMesh::Section& section : mesh.sections()) {
-            writer.SetTexture(section.texture ? section.texture : Texture2D::White().get());
-            indices.clear();
-            for (std::uint32_t i = 0; i < section.indexCount; ++i) {
-                indices.push_back(first + mesh.indices()[section.firstIndex + i]);
+namespace {
+
+const Material* UIMaterialOf(const Graphic& graphic) {
+    const Material* material = graphic.sharedMaterial().get();
+    const bool drawsItsOwnWay = material && (material->shader == ShaderKind::DotsPattern ||
+                                             material->shader == ShaderKind::Grayscale);
+    return drawsItsOwnWay ? material : nullptr;
+}
+
+// The box of a section's triangles in the layer's plane (through `toLayer`).
+Rect LayerBounds(const UIMesh& mesh, const UIMesh::Section& section, const Matrix4x4& toLayer) {
+    Vector2 low(INFINITY);
+    Vector2 high(-INFINITY);
+    for (std::uint32_t i = 0; i < section.indexCount; ++i) {
+        const Vector3& position = mesh.vertices()[mesh.indices()[section.firstIndex + i]].position;
+        low = glm::min(low, Vector2(position));
+        high = glm::max(high, Vector2(position));
+    }
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Vector2 corner : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)}) {
+        const Vector2 point(toLayer * Vector4(corner, 0.0f, 1.0f));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+}  // namespace
+
+std::vector<CanvasRenderPass::Batch> CanvasRenderPass::SortIntoBatches(const std::vector<DrawItem>& items) {
+    std::vector<Batch> batches;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        const std::optional<Rect>& clip = item.graphic->clipRect_;
+        bool placed = false;
+        for (std::size_t b = batches.size(); b-- > 0;) {
+            Batch& batch = batches[b];
+            if (batch.texture == item.texture && batch.material == item.material && batch.clip == clip) {
+                batch.items.push_back(i);
+                placed = true;
+                break;
             }
-            writer.AddIndices(indices.data(), indices.size());
+            const bool covered =
+                std::any_of(batch.items.rbegin(), batch.items.rend(),
+                            [&](std::size_t other) { return items[other].bounds.Overlaps(item.bounds); });
+            if (covered) {
+                break;  // it must stay drawn over that batch
+            }
+        }
+        if (!placed) {
+            batches.push_back({item.texture, item.material, clip, {i}});
+        }
+    }
+    return batches;
+}
+
+std::uint32_t CanvasRenderPass::WriteVertices(Graphic& graphic, GeometryWriter& writer) {
+    const UIMesh& mesh = graphic.mesh();
+    Color multiplier = graphic.tint();
+    multiplier.a *= graphic.inheritedAlpha_;
+    const bool tinted = multiplier != Color::white;
+    const Matrix4x4& toWorld = graphic.drawMatrix_;
+    const std::uint32_t first = writer.ReserveVertices(mesh.vertices().size());
+    GeometryVertex* out = writer.VertexAt(first);
+    for (const GeometryVertex& vertex : mesh.vertices()) {
+        *out++ = {Vector3(toWorld * Vector4(vertex.position, 1.0f)), vertex.uv,
+                  tinted ? Multiply(vertex.color, multiplier) : vertex.color};
+    }
+    return first;
+}
+
+void CanvasRenderPass::WriteSection(const DrawItem& item, std::uint32_t firstVertex, GeometryWriter& writer) {
+    thread_local std::vector<std::uint32_t> indices;
+    const UIMesh& mesh = item.graphic->mesh();
+    indices.clear();
+    for (std::uint32_t i = 0; i < item.section->indexCount; ++i) {
+        indices.push_back(firstVertex + mesh.indices()[item.section->firstIndex + i]);
+    }
+    writer.SetTexture(item.texture);
+    writer.AddIndices(indices.data(), indices.size());
+}
+
+void CanvasRenderPass::Draw(const Canvas& layer, GeometryWriter& writer) {
+    const Matrix4x4 toLayer = layer.transform()->worldToLocalMatrix();
+    std::vector<DrawItem> items;
+    items.reserve(layer.layerGraphics_.size());
+    for (std::size_t g = 0; g < layer.layerGraphics_.size(); ++g) {
+        Graphic* graphic = layer.layerGraphics_[g];
+        const UIMesh& mesh = graphic->mesh();
+        const Matrix4x4 toLayerPlane = toLayer * graphic->drawMatrix_;
+        for (const UIMesh::Section& section : mesh.sections()) {
+            if (section.indexCount == 0) {
+                continue;
+            }
+            const Texture2D* texture = section.texture ? section.texture : Texture2D::White().get();
+            items.push_back({graphic, g, &section, texture, UIMaterialOf(*graphic),
+                             LayerBounds(mesh, section, toLayerPlane)});
+        }
+    }
+    constexpr std::uint32_t kNotWritten = UINT32_MAX;
+    std::vector<std::uint32_t> firstVertex(layer.layerGraphics_.size(), kNotWritten);
+    for (const Batch& batch : SortIntoBatches(items)) {
+        writer.SetScissor(batch.clip);
+        writer.SetMaterial(batch.material);
+        for (const std::size_t index : batch.items) {
+            const DrawItem& item = items[index];
+            std::uint32_t& first = firstVertex[item.graphicIndex];
+            if (first == kNotWritten) {
+                first = WriteVertices(*item.graphic, writer);
+            }
+            WriteSection(item, first, writer);
         }
     }
     writer.SetScissor(std::nullopt);
+    writer.SetMaterial(nullptr);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -22,5 +23,7 @@ public:
     // Canvas units to screen pixels for a screen of this size.
     float ScaleFor(const Vector2& screenSize) const;
 };
+IRONPACT_ENUM(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
+IRONPACT_ENUM(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 
 }  // namespace Engine

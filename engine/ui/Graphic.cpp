@@ -1,19 +1,36 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
 
-Graphic::~Graphic() = default;
+Graphic::~Graphic() {
+    CanvasContent::Changed();
+}
+
+void Graphic::SetVerticesDirty() {
+    dirty_ = true;
+    CanvasContent::Changed();
+}
+
+void Graphic::OnEnable() {
+    CanvasContent::Changed();
+}
+
+void Graphic::OnDisable() {
+    CanvasContent::Changed();
+}
 
 void Graphic::SetColor(const Color& value) {
     if (color_ != value) {
         color_ = value;
-        dirty_ = true;
+        SetVerticesDirty();
     }
 }
 
@@ -21,6 +38,22 @@ void Graphic::SetAlpha(float alpha) {
     Color value = color_;
     value.a = alpha;
     SetColor(value);
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+    CanvasContent::Changed();
+}
+
+Material* Graphic::material() {
+    if (!ownsMaterial_) {
+        material_ = material_ ? std::make_shared<Material>(*material_)
+                              : std::make_shared<Material>(ShaderKind::Unlit, "UI-Material");
+        ownsMaterial_ = true;
+        CanvasContent::Changed();
+    }
+    return material_.get();
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -36,6 +69,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
     if (!useAlpha) {
         to.a = tint_.a;
     }
+    CanvasContent::Changed();
     if (duration <= 0.0f) {
         tint_ = to;
         fade_.reset();
@@ -57,6 +91,7 @@ void Graphic::Update() {
     fade_->elapsed += fade_->unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
     const float t = fade_->elapsed / fade_->duration;
     tint_ = Color::Lerp(fade_->from, fade_->to, t);
+    CanvasContent::Changed();
     if (t >= 1.0f) {
         fade_.reset();
     }

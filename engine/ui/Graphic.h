@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/math/Color.h"
@@ -12,6 +13,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 class Texture2D;
 
@@ -34,13 +36,20 @@ public:
     // The nearest canvas above (or on) this object.
     Canvas* canvas() const;
 
+    // An optional material whose shader draws the graphic (ShaderKind::DotsPattern, Grayscale; other
+    // kinds draw it plain). material() first gives the graphic its own copy, so changing the copy leaves
+    // every other user of the shared material as it was.
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material);
+    Material* material();
+
     // A multiplier over the colour that selectables fade for their transitions.
     const Color& tint() const { return tint_; }
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     // Rebuilds the mesh before the next draw.
-    void SetVerticesDirty() { dirty_ = true; }
+    void SetVerticesDirty();
     // The mesh in local space, rebuilt first when needed.
     const UIMesh& mesh();
 
@@ -55,6 +64,8 @@ public:
     const std::optional<Rect>& clipRect() const { return clipRect_; }
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     Graphic() = default;
@@ -76,6 +87,8 @@ private:
     Color color_ = Color::white;
     Color tint_ = Color::white;
     std::optional<Fade> fade_;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
     UIMesh mesh_;
     Rect meshRect_;
     bool dirty_ = true;

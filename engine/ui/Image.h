@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -85,5 +86,7 @@ private:
     float fillAmount_ = 1.0f;
     float pixelsPerUnitMultiplier_ = 1.0f;
 };
+IRONPACT_ENUM(Image::Type, Simple, Sliced, Filled)
+IRONPACT_ENUM(Image::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParts.h"
 
 namespace Engine {
 
@@ -17,26 +18,37 @@ bool IsLive(const Behaviour* behaviour) {
 }  // namespace
 
 void LayoutRebuilder::Layout(RectTransform& root) {
-    Transform& top = *root.transform();
+    thread_local std::vector<Node> nodes;
+    nodes.clear();
+    Gather(*root.transform(), nodes);
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(top, axis);
-        Control(top, axis);
+        // Reversed, the list has every child before its parent.
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            CalculateInputs(*node, axis);
+        }
+        for (const Node& node : nodes) {
+            Control(node, axis);
+        }
     }
-    SyncRects(top);
+    for (const Node& node : nodes) {
+        node.rect->Sync();
+    }
 }
 
-void LayoutRebuilder::CalculateInputs(Transform& node, int axis) {
+void LayoutRebuilder::Gather(Transform& node, std::vector<Node>& nodes) {
     if (!node.gameObject()->activeSelf()) {
         return;
     }
+    if (const RectTransform* rect = RectTransform::Of(*node.gameObject())) {
+        nodes.push_back({rect, &rect->parts()});
+    }
     for (Transform* child : node.children()) {
-        CalculateInputs(*child, axis);
+        Gather(*child, nodes);
     }
-    const RectTransform* rect = RectTransform::Of(*node.gameObject());
-    if (!rect) {
-        return;
-    }
-    for (const auto& [element, behaviour] : rect->parts().layoutElements) {
+}
+
+void LayoutRebuilder::CalculateInputs(const Node& node, int axis) {
+    for (const auto& [element, behaviour] : node.parts->layoutElements) {
         if (!IsLive(behaviour)) {
             continue;
         }
@@ -48,39 +60,22 @@ void LayoutRebuilder::CalculateInputs(Transform& node, int axis) {
     }
 }
 
-void LayoutRebuilder::Control(Transform& node, int axis) {
-    if (!node.gameObject()->activeSelf()) {
+void LayoutRebuilder::Control(const Node& node, int axis) {
+    if (node.parts->layoutControllers.empty()) {
         return;
     }
-    if (const RectTransform* rect = RectTransform::Of(*node.gameObject())) {
-        const auto controllers = rect->parts().layoutControllers;
-        for (bool ownRect : {true, false}) {
-            for (const auto& [controller, behaviour] : controllers) {
-                if (controller->controlsOwnRect() != ownRect || !IsLive(behaviour)) {
-                    continue;
-                }
-                if (axis == 0) {
-                    controller->SetLayoutHorizontal();
-                } else {
-                    controller->SetLayoutVertical();
-                }
+    const auto controllers = node.parts->layoutControllers;
+    for (bool ownRect : {true, false}) {
+        for (const auto& [controller, behaviour] : controllers) {
+            if (controller->controlsOwnRect() != ownRect || !IsLive(behaviour)) {
+                continue;
+            }
+            if (axis == 0) {
+                controller->SetLayoutHorizontal();
+            } else {
+                controller->SetLayoutVertical();
             }
         }
-    }
-    for (Transform* child : node.children()) {
-        Control(*child, axis);
-    }
-}
-
-void LayoutRebuilder::SyncRects(Transform& node) {
-    if (!node.gameObject()->activeSelf()) {
-        return;
-    }
-    if (const RectTransform* rect = RectTransform::Of(*node.gameObject())) {
-        rect->Sync();
-    }
-    for (Transform* child : node.children()) {
-        SyncRects(*child);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -10,6 +10,15 @@ void RawImage::SetTexture(std::shared_ptr<Texture2D> value) {
         texture_ = std::move(value);
         SetVerticesDirty();
     }
+}
+
+std::shared_ptr<RenderTexture> RawImage::renderTexture() const {
+    return texture_ && texture_->isRenderTarget() ? std::static_pointer_cast<RenderTexture>(texture_)
+                                                  : nullptr;
+}
+
+void RawImage::SetRenderTexture(std::shared_ptr<RenderTexture> value) {
+    SetTexture(std::move(value));
 }
 
 void RawImage::SetUVRect(const Rect& value) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class RenderTexture;
 class Texture2D;
 
 // A whole texture (one made at run time, for instance) drawn over the rect through a uv window.
@@ -13,6 +14,9 @@ class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> value);
+    // The texture when it is a render texture (what files name), else null.
+    std::shared_ptr<RenderTexture> renderTexture() const;
+    void SetRenderTexture(std::shared_ptr<RenderTexture> value);
     const Rect& uvRect() const { return uvRect_; }
     void SetUVRect(const Rect& value);
 

@@ -105,19 +105,28 @@ void RectTransform::SyncChain() const {
 }
 
 Rect RectTransform::rect() const {
+    const std::uint64_t pose = Transform::latestPoseVersion();
+    if (cachedValuesVersion_ == valuesVersion_ && cachedPoseVersion_ == pose) {
+        return cachedRect_;
+    }
     const Vector2 size = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_ * size, size);
+    cachedRect_ = Rect(-pivot_ * size, size);
+    cachedValuesVersion_ = valuesVersion_;
+    cachedPoseVersion_ = pose;
+    return cachedRect_;
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
     AdoptManualMove();
     anchorMin_ = value;
+    ValuesChanged();
     Sync();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
     AdoptManualMove();
     anchorMax_ = value;
+    ValuesChanged();
     Sync();
 }
 
@@ -125,18 +134,21 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     AdoptManualMove();
     anchorMin_ = min;
     anchorMax_ = max;
+    ValuesChanged();
     Sync();
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
     AdoptManualMove();
     pivot_ = value;
+    ValuesChanged();
     Sync();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
     AdoptManualMove();
     sizeDelta_ = value;
+    ValuesChanged();
     Sync();
 }
 
@@ -172,12 +184,14 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(const Vector2& value) {
     const Vector2 max = offsetMax();
     sizeDelta_ = max - value;
+    ValuesChanged();
     SetAnchoredPosition(value + pivot_ * sizeDelta_);
 }
 
 void RectTransform::SetOffsetMax(const Vector2& value) {
     const Vector2 min = offsetMin();
     sizeDelta_ = value - min;
+    ValuesChanged();
     SetAnchoredPosition(min + pivot_ * sizeDelta_);
 }
 
@@ -210,6 +224,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     AdoptManualMove();
     anchorMin_[i] = anchorMax_[i] = fromEnd ? 1.0f : 0.0f;
     sizeDelta_[i] = size;
+    ValuesChanged();
     Vector2 position = anchoredPosition_;
     position[i] = fromEnd ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
     SetAnchoredPosition(position);

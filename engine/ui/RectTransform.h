@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -26,6 +27,10 @@ class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
+
+    // A rect appearing or going changes the rects of the objects below it.
+    RectTransform() { ValuesChanged(); }
+    ~RectTransform() override { ValuesChanged(); }
 
     // A new object with a rect, under `parent` (its rect when it has one) with local values reset.
     static RectTransform* Create(const std::string& name, Component* parent = nullptr,
@@ -68,6 +73,9 @@ public:
     // Pins the rect to one edge of its parent, `inset` in from it, `size` long along that axis.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
+    // Rises whenever any rect's anchors, pivot or size change (with the pose version, it dates rects).
+    static std::uint64_t valuesVersion() { return valuesVersion_; }
+
     // The parent's rect transform, or null at the top of a UI tree.
     RectTransform* parentRect() const;
     // Writes the Transform's local position from the anchored position and the parent's current rect.
@@ -93,6 +101,14 @@ private:
     mutable UIParts parts_;
     mutable const Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
+
+    // rect() is asked many times a frame, each time up the whole chain, so the answer is kept until some
+    // rect's values change (valuesVersion_) or anything moves or is reparented (the pose version).
+    static void ValuesChanged() { ++valuesVersion_; }
+    static inline std::uint64_t valuesVersion_ = 1;
+    mutable Rect cachedRect_;
+    mutable std::uint64_t cachedValuesVersion_ = 0;
+    mutable std::uint64_t cachedPoseVersion_ = 0;
 };
 
 }  // namespace Engine

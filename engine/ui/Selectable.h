@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -90,5 +91,6 @@ private:
     SelectionState shown_ = SelectionState::Normal;
     bool shownOnce_ = false;
 };
+IRONPACT_ENUM(Selectable::Transition, None, ColorTint, SpriteSwap)
 
 }  // namespace Engine

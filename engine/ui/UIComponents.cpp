@@ -1,8 +1,11 @@
 #include "engine/ui/UIComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflect/MathJson.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRecordJson.h"
+#include "engine/render/RenderTextureJson.h"
 #include "engine/render/SpriteJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,9 +39,17 @@ IRONPACT_REFLECT_FIELDS(RectTransform,
                         Accessor("anchoredPosition", &RectTransform::anchoredPosition,
                                  &RectTransform::SetAnchoredPosition))
 
-// What every graphic has: its colour and whether the pointer finds it.
+// What every graphic has: its colour, whether the pointer finds it and an optional material record.
 IRONPACT_REFLECT_FIELDS(Graphic, Accessor("color", &Graphic::color, &Graphic::SetColor),
-                        Field("raycastTarget", &Graphic::raycastTarget))
+                        Field("raycastTarget", &Graphic::raycastTarget),
+                        Accessor("material", &Graphic::sharedMaterial, &Graphic::SetMaterial))
+
+inline auto IronpactFields(TypeTag<RawImage>) {
+    return std::tuple_cat(
+        FieldsOf<Graphic>(),
+        FieldList(Accessor("texture", &RawImage::renderTexture, &RawImage::SetRenderTexture),
+                  Accessor("uvRect", &RawImage::uvRect, &RawImage::SetUVRect)));
+}
 
 inline auto IronpactFields(TypeTag<Image>) {
     return std::tuple_cat(
@@ -89,6 +101,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");
 }

@@ -2,64 +2,16 @@
 
 #include <string>
 
+#include "engine/util/Utf8.h"
+
 namespace Engine {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Length of the UTF-8 sequence starting with `lead`, or 0 for a byte that cannot start one.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
-// Decodes one code point at `index`, advancing it; malformed input yields U+FFFD and skips one byte.
-char32_t DecodeOne(std::string_view text, std::size_t& index) {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    const std::size_t length = SequenceLength(lead);
-    if (length == 0 || index + length > text.size()) {
-        ++index;
-        return kReplacement;
-    }
-    if (length == 1) {
-        ++index;
-        return lead;
-    }
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[index + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++index;
-            return kReplacement;
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-    const bool invalid = point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF);
-    if (overlong || invalid) {
-        ++index;
-        return kReplacement;
-    }
-    index += length;
-    return point;
-}
 
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string units;
     units.reserve(utf8.size());
     for (std::size_t index = 0; index < utf8.size();) {
-        const char32_t point = DecodeOne(utf8, index);
+        const char32_t point = Utf8::Decode(utf8, index);
         if (point >= 0x10000) {
             const char32_t offset = point - 0x10000;
             units.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 enum class CameraBlendStyle { Cut, Linear, EaseInOut };
+IRONPACT_ENUM(CameraBlendStyle, Cut, Linear, EaseInOut)
 
 struct CameraBlendDefinition {
     CameraBlendStyle style = CameraBlendStyle::EaseInOut;

@@ -97,9 +97,10 @@ void JsonTraits<Character>::Read(const JsonReader& reader, Character& character)
     if (character.upgrades.empty()) {
         RecordCheck::FailAt(reader, "upgrades", "a character needs at least one upgrade (its base)");
     }
+    const JsonReader upgrades = reader.Member("upgrades", *reader.Find("upgrades"));
     for (std::size_t i = 0; i < character.upgrades.size(); ++i) {
         const Lumaris::Ironpact::CharacterUpgrade& upgrade = character.upgrades[i];
-        const JsonReader entry = reader.Member("upgrades", *reader.Find("upgrades")).Element(i);
+        const JsonReader entry = upgrades.Element(i);
         if (upgrade.currencyType != Lumaris::CurrencyType::Coins) {
             RecordCheck::FailAt(entry, "currencyType", "unknown currency");
         }

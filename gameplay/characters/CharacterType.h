@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
+
 #include "core/extensions/EnumUtils.h"
 
 namespace Lumaris::Ironpact {
@@ -15,6 +17,8 @@ enum class CharacterType : int {
     Character_05 = 4,
     Character_06 = 5,
 };
+IRONPACT_ENUM(CharacterType, Character_01, Character_02, Character_03, Character_04, Character_05,
+              Character_06)
 
 }  // namespace Lumaris::Ironpact
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include "engine/reflect/EnumValues.h"
 
 namespace Lumaris::LevelSystem {
 
 enum class LevelChestType { Standart = 0, Rewarded = 1 };
+IRONPACT_ENUM(LevelChestType, Standart, Rewarded)
 
 inline std::string ToString(LevelChestType type) {
     switch (type) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include "engine/reflect/EnumValues.h"
 
 namespace Lumaris::LevelSystem {
 
 enum class LevelType { Default = 0, Boss = 1 };
+IRONPACT_ENUM(LevelType, Default, Boss)
 
 inline std::string ToString(LevelType type) {
     switch (type) {

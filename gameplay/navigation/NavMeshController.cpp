@@ -30,6 +30,9 @@ Engine::NavMeshBuildSettings AgentSettings() {
 }  // namespace
 
 void NavMeshController::Initialise(Engine::GameObject* parentObject, Engine::NavMeshData* navMeshData) {
+    // A scene left during a rebuild must not leave it marked running: the new scene's rebuild would
+    // then never start nor call back.
+    Reset();
     auto* surface = parentObject->AddComponent<Engine::NavMeshSurface>();
     surface->SetEnabled(false);
     surface->agentSettings = AgentSettings();
@@ -44,7 +47,6 @@ void NavMeshController::Initialise(Engine::GameObject* parentObject, Engine::Nav
     surface->SetNavMeshData(navMeshData);
     surface->SetEnabled(true);
     navMeshSurface = surface;
-    navMeshAgents.clear();
 }
 
 void NavMeshController::RecalculateNavMesh(std::function<void()> simpleCallback) {

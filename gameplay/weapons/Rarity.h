@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
+
 #include "core/extensions/EnumUtils.h"
 
 namespace Lumaris::Ironpact {
@@ -17,6 +19,7 @@ enum class Rarity : int {
     SuperEpic = 6,
     SuperLegendary = 7,
 };
+IRONPACT_ENUM(Rarity, Common, Uncomon, Rare, Epic, Legendary, SuperRare, SuperEpic, SuperLegendary)
 
 }  // namespace Lumaris::Ironpact
 

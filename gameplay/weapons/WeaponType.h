@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
+
 #include "core/extensions/EnumUtils.h"
 #include "progression/upgrades/UpgradeType.h"
 
@@ -20,6 +22,7 @@ enum class WeaponType : int {
     M4Gun = 6,
     AK47 = 7,
 };
+IRONPACT_ENUM(WeaponType, Dummy, Minigun, LavaLauncher, TeslaGun, Shotgun, MyPistol, MyMiniGun, M4Gun, AK47)
 
 }  // namespace Lumaris::Ironpact
 

@@ -98,6 +98,9 @@ float AudioClipHandler::NextPitch(float now) {
         currentPitchStep = 0;
     }
     lastPitchStepTime = now + pitchResetTime;
+    if (pitchSteps <= 0) {
+        return pitchRange.Lerp(0.0f);  // no steps to climb (and no division by zero)
+    }
     return pitchRange.Lerp(static_cast<float>(currentPitchStep) / static_cast<float>(pitchSteps));
 }
 

@@ -144,8 +144,18 @@ void AudioController::ReleaseSources() {
 }
 
 void AudioController::UnloadStatic() {
+    // The objects live across scene loads: left behind, the next Init would add a second listener and
+    // a second pool.
+    for (const AudioSourceCase& sourceCase : audioSourcesPool) {
+        if (Engine::GameObject* object = sourceCase.GameObject()) {
+            Engine::Destroy(object);
+        }
+    }
     audioSourcesPool.clear();
     audioClips = nullptr;
+    if (audioListener) {
+        Engine::Destroy(audioListener->gameObject());
+    }
     audioListener.Reset();
     save.reset();
     VolumeChanged.Clear();

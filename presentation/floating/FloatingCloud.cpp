@@ -24,24 +24,6 @@ std::vector<std::shared_ptr<FloatingCloud::Animation>> FloatingCloud::activeClou
 FloatingCloud::SoundPlayer FloatingCloud::soundPlayer;
 std::function<std::vector<FloatingCloudSettings>()> FloatingCloud::currencyClouds;
 
-namespace {
-
-// The cloud registry is a static that outlasts the pool registry at exit; this guard, made after the
-// first cloud pool, is destroyed before the pool registry and empties the cloud registry while it exists.
-struct ReleaseCloudsAtExit {
-    ~ReleaseCloudsAtExit() { FloatingCloud::ReleaseAtExit(); }
-};
-
-}  // namespace
-
-void FloatingCloud::ReleaseAtExit() {
-    for (const std::shared_ptr<Animation>& cloud : activeClouds) {
-        cloud->ReleaseTweens();
-    }
-    activeClouds.clear();
-    floatingCloudLink.clear();
-}
-
 void FloatingCloud::Data::Init() {
     if (pool || !prefab) {
         return;
@@ -84,7 +66,6 @@ void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {
         data->pool = std::move(iconPool);
     }
     floatingCloudLink.emplace(key, std::move(data));
-    static const ReleaseCloudsAtExit releaseCloudsAtExit;
 }
 
 void FloatingCloud::RegisterCase(Data data) {
@@ -97,7 +78,6 @@ void FloatingCloud::RegisterCase(Data data) {
     registered->pool.reset();
     registered->Init();
     floatingCloudLink.emplace(key, std::move(registered));
-    static const ReleaseCloudsAtExit releaseCloudsAtExit;
 }
 
 void FloatingCloud::SpawnCurrency(const std::string& key, Engine::RectTransform* rectTransform,

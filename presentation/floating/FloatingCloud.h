@@ -91,8 +91,6 @@ public:
     static void Clear();
 
     static bool IsRegistered(const std::string& name);
-    // Forgets every cloud and kind without touching scene objects (at exit).
-    static void ReleaseAtExit();
     static std::size_t ActiveCloudsCount() { return activeClouds.size(); }
 
     // Where the sounds go (the audio service by default).

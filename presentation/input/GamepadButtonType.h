@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Gamepad.h"
+#include "engine/reflect/EnumValues.h"
 
 namespace Lumaris {
 
@@ -23,6 +24,7 @@ enum class GamepadButtonType {
     LT = 14,
     Select = 15,
 };
+IRONPACT_ENUM(GamepadButtonType, A, B, X, Y, Start, DLeft, DRight, DUp, DDown, RB, LB, L3, R3, RT, LT, Select)
 
 // The engine's button for a game button; false for a value outside the enumeration.
 bool ToGamepadButton(GamepadButtonType type, Engine::GamepadButton& button);

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "engine/reflect/EnumValues.h"
+
 namespace Lumaris {
 
 // The groups of gamepad-pressable buttons; a button answers only while one of its groups is active.
@@ -17,6 +19,8 @@ enum class UIGamepadButtonTag {
     CharacterSuggestion = 128,
     GameOver = 256,
 };
+IRONPACT_ENUM_FLAGS(UIGamepadButtonTag, None, Settings, MainMenu, Weapons, Characters, Game, Pause, Complete,
+                    CharacterSuggestion, GameOver)
 
 constexpr UIGamepadButtonTag operator|(UIGamepadButtonTag a, UIGamepadButtonTag b) {
     using Bits = std::underlying_type_t<UIGamepadButtonTag>;

@@ -11,6 +11,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Lumaris::UI::Particle {
@@ -54,6 +55,7 @@ struct UIParticleSettings {
 
     float MaxLifetime() const { return std::max(lifetime.firstValue, lifetime.secondValue); }
 };
+IRONPACT_ENUM(UIParticleSettings::Shape, Point, Circle, Rect)
 
 IRONPACT_REFLECT(UIParticleSettings::BurstSettings, count, loopsCount, interval, delay)
 IRONPACT_REFLECT(UIParticleSettings, uiParticlePrefab, sprite, playOnAwake, startDelay, startSize,

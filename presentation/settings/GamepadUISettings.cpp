@@ -1,5 +1,7 @@
 #include "presentation/settings/GamepadUISettings.h"
 
+#include "presentation/settings/UISettings.h"
+
 #include "engine/scene/GameObject.h"
 #include "presentation/input/Control.h"
 #include "presentation/input/GamepadControl.h"
@@ -11,6 +13,10 @@
 #include "presentation/ui/UIController.h"
 
 namespace Lumaris {
+
+std::string GamepadUISettings::MissingReference() const {
+    return GetComponent<UISettings>() ? std::string() : "gamepad navigation needs a UISettings on its object";
+}
 
 void GamepadUISettings::Awake() {
     settingsUI = GetComponent<UISettings>();

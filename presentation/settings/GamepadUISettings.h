@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace Lumaris {
 class GamepadUISettings : public Engine::Behaviour {
 public:
     void Awake() override;
+    std::string MissingReference() const override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -15,6 +15,18 @@ void SettingsButtonBase::Awake() {
     Init();
 }
 
+std::string SettingsButtonBase::MissingReference() const {
+    return GetComponent<Engine::Button>() ? std::string() : "a settings button needs a Button on its object";
+}
+
+std::string SettingsButtonBase::MissingStateImage(const Engine::Ref<Engine::Image>& image) const {
+    std::string missing = SettingsButtonBase::MissingReference();
+    if (missing.empty() && !image) {
+        missing = "a settings toggle needs \"imageRef\", the image that shows its state";
+    }
+    return missing;
+}
+
 void SettingsButtonBase::SetAlpha(Engine::Image* image, float alpha) {
     Engine::Color color = image->color();
     color.a = alpha;

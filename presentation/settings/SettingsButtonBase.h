@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/tween/TweenHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -13,6 +15,8 @@ namespace Lumaris {
 class SettingsButtonBase : public Engine::Behaviour {
 public:
     void Awake() override;
+    // A settings element is clicked through the button on its object.
+    std::string MissingReference() const override;
 
     virtual void Init() = 0;
     virtual void OnClick() = 0;
@@ -30,6 +34,8 @@ protected:
     // Hidden at alpha 0.
     static void HideSelection(Engine::Image* selectionImage, TweenCaseHandle& fadeCase);
     static void SetAlpha(Engine::Image* image, float alpha);
+    // The base's need, else the toggle's state image when it has none.
+    std::string MissingStateImage(const Engine::Ref<Engine::Image>& image) const;
 
 private:
     void HandleClick() { OnClick(); }

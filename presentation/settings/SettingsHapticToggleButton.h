@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteJson.h"
 #include "presentation/settings/SettingsButtonBase.h"
 
 namespace Lumaris {
@@ -17,6 +18,7 @@ public:
     std::shared_ptr<Engine::Sprite> activeSprite;
     std::shared_ptr<Engine::Sprite> disableSprite;
 
+    std::string MissingReference() const override { return MissingStateImage(imageRef); }
     void Init() override {}
     void OnEnable() override;
     void OnDisable() override;
@@ -34,6 +36,6 @@ private:
     TweenCaseHandle selectionFadeCase;
 };
 
-IRONPACT_REFLECT(SettingsHapticToggleButton, imageRef, selectionImage)
+IRONPACT_REFLECT(SettingsHapticToggleButton, imageRef, selectionImage, activeSprite, disableSprite)
 
 }  // namespace Lumaris

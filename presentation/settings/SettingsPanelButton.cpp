@@ -6,6 +6,11 @@
 
 namespace Lumaris {
 
+std::string SettingsPanelButton::MissingReference() const {
+    return GetComponent<Engine::Button>() ? std::string()
+                                          : "the settings panel button needs a Button on its object";
+}
+
 void SettingsPanelButton::Awake() {
     button = GetComponent<Engine::Button>();
     if (Engine::Button* own = Button()) {

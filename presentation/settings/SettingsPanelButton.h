@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@ namespace Lumaris {
 class SettingsPanelButton : public Engine::Behaviour {
 public:
     void Awake() override;
+    std::string MissingReference() const override;
 
     Engine::Button* Button() const { return button.Get(); }
 

@@ -7,6 +7,10 @@
 
 namespace Lumaris {
 
+std::string SettingsSoundToggleButton::MissingReference() const {
+    return MissingStateImage(imageRef);
+}
+
 void SettingsSoundToggleButton::Init() {
     if (universal) {
         availableAudioTypes.assign(ALL_AUDIO_TYPES.begin(), ALL_AUDIO_TYPES.end());

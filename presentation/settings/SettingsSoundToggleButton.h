@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteJson.h"
 #include "presentation/audio/AudioType.h"
 #include "presentation/settings/SettingsButtonBase.h"
 
@@ -21,6 +22,7 @@ public:
     std::shared_ptr<Engine::Sprite> activeSprite;
     std::shared_ptr<Engine::Sprite> disableSprite;
 
+    std::string MissingReference() const override;
     void Init() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +45,13 @@ private:
     TweenCaseHandle selectionFadeCase;
 };
 
-IRONPACT_REFLECT(SettingsSoundToggleButton, universal, type, imageRef, selectionImage)
+// In files the audio type is "audioType", since "type" names the component there.
+IRONPACT_REFLECT_FIELDS(SettingsSoundToggleButton,
+                        Engine::Field("universal", &SettingsSoundToggleButton::universal),
+                        Engine::Field("audioType", &SettingsSoundToggleButton::type),
+                        Engine::Field("imageRef", &SettingsSoundToggleButton::imageRef),
+                        Engine::Field("selectionImage", &SettingsSoundToggleButton::selectionImage),
+                        Engine::Field("activeSprite", &SettingsSoundToggleButton::activeSprite),
+                        Engine::Field("disableSprite", &SettingsSoundToggleButton::disableSprite))
 
 }  // namespace Lumaris

@@ -15,6 +15,14 @@
 
 namespace Lumaris {
 
+std::string UISettings::MissingReference() const {
+    if (!panelRectTransform || !contentRectTransform || !backgroundImage) {
+        return "the settings page needs \"panelRectTransform\", \"contentRectTransform\" and "
+               "\"backgroundImage\"";
+    }
+    return {};
+}
+
 void UISettings::Init() {
     if (Engine::Button* button = closeButton.Get()) {
         button->onClick.Add(this, &UISettings::OnCloseButtonClicked);

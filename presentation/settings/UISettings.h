@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/tween/Ease.h"
 #include "core/tween/TweenHandle.h"
 #include "engine/assets/ObjectRefJson.h"
@@ -30,6 +32,8 @@ public:
     Engine::Ref<Engine::Text> fpsText;
     Engine::Ref<Engine::Button> closeButton;
 
+    // The page slides its panel, sizes it by its content and dims the background: it needs all three.
+    std::string MissingReference() const override;
     void Init() override;
     void Start() override;
     void PlayShowAnimation() override;

@@ -15,7 +15,8 @@ protected:
     TweenCaseHandle CreateTween() override;
 };
 
-IRONPACT_REFLECT(AnchoredPositionTweenBehavior, duration, delay, easing, hasCustomCurve, customCurve,
-                 loopAmount, loopType, type, target)
+inline auto IronpactFields(Engine::TypeTag<AnchoredPositionTweenBehavior>) {
+    return TweenBehaviorFields<AnchoredPositionTweenBehavior>();
+}
 
 }  // namespace Lumaris

@@ -15,7 +15,8 @@ protected:
     TweenCaseHandle CreateTween() override;
 };
 
-IRONPACT_REFLECT(ColorTweenBehavior, duration, delay, easing, hasCustomCurve, customCurve, loopAmount,
-                 loopType, type, target)
+inline auto IronpactFields(Engine::TypeTag<ColorTweenBehavior>) {
+    return TweenBehaviorFields<ColorTweenBehavior>();
+}
 
 }  // namespace Lumaris

@@ -14,7 +14,8 @@ protected:
     TweenCaseHandle CreateTween() override;
 };
 
-IRONPACT_REFLECT(FadeTweenBehavior, duration, delay, easing, hasCustomCurve, customCurve, loopAmount,
-                 loopType, type, target)
+inline auto IronpactFields(Engine::TypeTag<FadeTweenBehavior>) {
+    return TweenBehaviorFields<FadeTweenBehavior>();
+}
 
 }  // namespace Lumaris

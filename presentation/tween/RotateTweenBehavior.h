@@ -15,7 +15,8 @@ protected:
     TweenCaseHandle CreateTween() override;
 };
 
-IRONPACT_REFLECT(RotateTweenBehavior, duration, delay, easing, hasCustomCurve, customCurve, loopAmount,
-                 loopType, type, target)
+inline auto IronpactFields(Engine::TypeTag<RotateTweenBehavior>) {
+    return TweenBehaviorFields<RotateTweenBehavior>();
+}
 
 }  // namespace Lumaris

@@ -15,7 +15,8 @@ protected:
     TweenCaseHandle CreateTween() override;
 };
 
-IRONPACT_REFLECT(ScaleTweenBehavior, duration, delay, easing, hasCustomCurve, customCurve, loopAmount,
-                 loopType, type, target)
+inline auto IronpactFields(Engine::TypeTag<ScaleTweenBehavior>) {
+    return TweenBehaviorFields<ScaleTweenBehavior>();
+}
 
 }  // namespace Lumaris

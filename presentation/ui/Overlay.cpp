@@ -14,6 +14,12 @@ std::unique_ptr<DummyOverlayPanel> Overlay::fallbackPanel;
 
 namespace {
 
+void CallNow(const std::function<void()>& callback) {
+    if (callback) {
+        callback();
+    }
+}
+
 Engine::Component* FindScenePanel(const UIController& controller) {
     for (Engine::Transform* child : controller.transform()->children()) {
         for (Engine::Component* component : child->gameObject()->GetComponents<Engine::Component>()) {
@@ -62,6 +68,7 @@ void Overlay::Init(UIController& controller) {
 void Overlay::Show(float duration, std::function<void()> onCompleted, bool showLoadingAnimation) {
     IOverlayPanel* panel = Panel();
     if (!panel) {
+        CallNow(onCompleted);  // nothing to cover with: the caller's next step must still run
         return;
     }
     panel->SetState(true);
@@ -74,6 +81,7 @@ void Overlay::Show(float duration, std::function<void()> onCompleted, bool showL
 void Overlay::Hide(float duration, std::function<void()> onCompleted) {
     IOverlayPanel* panel = Panel();
     if (!panel) {
+        CallNow(onCompleted);
         return;
     }
     panel->Hide(duration, [onCompleted = std::move(onCompleted)] {

@@ -4,11 +4,13 @@
 
 #include "core/init/InitModule.h"
 #include "engine/platform/Screen.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Lumaris {
 
 enum class AllowedFrameRates { Rate30 = 30, Rate60 = 60, Rate90 = 90, Rate120 = 120 };
+IRONPACT_ENUM(AllowedFrameRates, Rate30, Rate60, Rate90, Rate120)
 
 // Start-up module: the screen's sleep time-out and the target frame rate.
 class ScreenSettings : public InitModule {

@@ -124,21 +124,22 @@ void SlicedFilledImage::LayOutGrid(const Rect& area, const Vector4& border, cons
 }
 
 void SlicedFilledImage::LayOutPreservedSpan(int axis, const Vector4& border) {
-    const float lowBorder = border[axis];
-    const float highBorder = border[axis + 2];
     const float span = (slicedVertices[3][axis] - slicedVertices[0][axis]) * m_FillAmount;
+    // A span shorter than both borders squeezes them in proportion: a fill never draws past its value.
+    const float both = border[axis] + border[axis + 2];
+    const float squeeze = both > span ? span / both : 1.0f;
+    const float lowBorder = border[axis] * squeeze;
+    const float highBorder = border[axis + 2] * squeeze;
     const bool fromLow = m_FillDirection == FillDirection::Right || m_FillDirection == FillDirection::Up;
-    // The near border sits on the start edge; the far one ends at the span's end unless the span is
-    // shorter than both, then it starts where the near one ends.
     if (fromLow) {
         const float start = slicedVertices[0][axis];
         slicedVertices[1][axis] = start + lowBorder;
-        slicedVertices[3][axis] = std::max(start + span, slicedVertices[1][axis] + highBorder);
+        slicedVertices[3][axis] = start + span;
         slicedVertices[2][axis] = slicedVertices[3][axis] - highBorder;
     } else {
         const float start = slicedVertices[3][axis];
         slicedVertices[2][axis] = start - highBorder;
-        slicedVertices[0][axis] = std::min(start - span, slicedVertices[2][axis] - lowBorder);
+        slicedVertices[0][axis] = start - span;
         slicedVertices[1][axis] = slicedVertices[0][axis] + lowBorder;
     }
 }

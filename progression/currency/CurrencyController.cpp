@@ -1,5 +1,8 @@
 #include "progression/currency/CurrencyController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -18,20 +21,6 @@ bool CurrencyController::isInitialized = false;
 std::map<int, std::vector<int>> CurrencyController::globalTokens;
 int CurrencyController::nextGlobalToken = 0;
 
-namespace {
-
-// The currencies live in a record that outlasts the pool registry at exit; this guard, made after the
-// first coin pool, is destroyed before the registry and lets the pools go while it still exists.
-struct ReleasePoolsAtExit {
-    ~ReleasePoolsAtExit() {
-        for (Currency& currency : CurrencyController::Currencies()) {
-            currency.Data().ReleasePool();
-        }
-    }
-};
-
-}  // namespace
-
 void CurrencyController::Init(CurrencyDatabase& database) {
     if (isInitialized) {
         return;
@@ -40,7 +29,6 @@ void CurrencyController::Init(CurrencyDatabase& database) {
     for (Currency& currency : *currencies) {
         currency.Init();
     }
-    static const ReleasePoolsAtExit releasePoolsAtExit;
     for (std::size_t index = 0; index < currencies->size(); ++index) {
         Currency& currency = (*currencies)[index];
         if (currenciesLink.contains(currency.Type())) {
@@ -88,11 +76,27 @@ void CurrencyController::Set(CurrencyType type, int amount) {
 }
 
 void CurrencyController::Add(CurrencyType type, int amount) {
-    Change(type, Get(type) + amount, amount);
+    ChangeBy(type, amount);
 }
 
 void CurrencyController::Substract(CurrencyType type, int amount) {
-    Change(type, Get(type) - amount, -amount);
+    ChangeBy(type, -static_cast<std::int64_t>(amount));
+}
+
+// The sum is taken in 64 bits and held at the int limits, so a huge reward or price never wraps round.
+void CurrencyController::ChangeBy(CurrencyType type, std::int64_t difference) {
+    const std::int64_t current = Get(type);
+    const std::int64_t wanted = current + difference;
+    const std::int64_t amount =
+        std::clamp<std::int64_t>(wanted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (amount != wanted) {
+        Engine::Debug::LogWarning(
+            Engine::Format("[Currency System]: {0} {1} changed by {2} is out of range: held at {3}",
+                           CurrencyTypeName(type), current, difference, amount));
+    }
+    const std::int64_t change = std::clamp<std::int64_t>(amount - current, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max());
+    Change(type, static_cast<int>(amount), static_cast<int>(change));
 }
 
 void CurrencyController::Change(CurrencyType type, int amount, int difference) {

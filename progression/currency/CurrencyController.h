@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -49,6 +50,7 @@ public:
 
 private:
     static void Change(CurrencyType type, int amount, int difference);
+    static void ChangeBy(CurrencyType type, std::int64_t difference);
 
     static std::vector<Currency>* currencies;
     static std::map<CurrencyType, std::size_t> currenciesLink;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/extensions/EnumUtils.h"
+#include "engine/reflect/EnumValues.h"
 
 namespace Lumaris {
 
 enum class CurrencyType { Coins = 0 };
+IRONPACT_ENUM(CurrencyType, Coins)
 
 template <>
 struct EnumValues<CurrencyType> {

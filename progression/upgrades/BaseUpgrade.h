@@ -32,8 +32,8 @@ public:
     virtual int UpgradesCount() const = 0;
     bool IsMaxedOut() const { return UpgradeLevel() + 1 >= UpgradesCount(); }
     // Null when the level is not a stage index.
-    BaseUpgradeStage* CurrentStage() const { return StageAt(UpgradeLevel()); }
-    BaseUpgradeStage* NextStage() const { return StageAt(UpgradeLevel() + 1); }
+    const BaseUpgradeStage* CurrentStage() const { return StageAt(UpgradeLevel()); }
+    const BaseUpgradeStage* NextStage() const { return StageAt(UpgradeLevel() + 1); }
 
     // -1 past the last stage.
     int GetUpgradeCost(int level) const;
@@ -48,7 +48,7 @@ public:
     void BringLevelIntoRange();
 
 protected:
-    virtual BaseUpgradeStage* StageAt(int index) const = 0;
+    virtual const BaseUpgradeStage* StageAt(int index) const = 0;
     bool IsStageIndex(int index) const { return index >= 0 && index < UpgradesCount(); }
 
 private:

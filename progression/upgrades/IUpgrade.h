@@ -17,7 +17,7 @@ public:
     virtual UpgradeType GetUpgradeType() const = 0;
     virtual const std::string& Title() const = 0;
     // Every stage, stage 0 first.
-    virtual std::vector<BaseUpgradeStage*> Upgrades() = 0;
+    virtual std::vector<const BaseUpgradeStage*> Upgrades() const = 0;
     virtual void Initialise() = 0;
     virtual void UpgradeStage() = 0;
 };

@@ -16,9 +16,9 @@ public:
 
     std::vector<T> upgrades;
 
-    std::vector<BaseUpgradeStage*> Upgrades() override {
-        std::vector<BaseUpgradeStage*> stages;
-        for (T& stage : upgrades) {
+    std::vector<const BaseUpgradeStage*> Upgrades() const override {
+        std::vector<const BaseUpgradeStage*> stages;
+        for (const T& stage : upgrades) {
             stages.push_back(&stage);
         }
         return stages;
@@ -33,23 +33,23 @@ public:
         }
     }
 
-    T* CurrentStage() const { return GetStage(UpgradeLevel()); }
-    T* NextStage() const { return GetStage(UpgradeLevel() + 1); }
+    const T* CurrentStage() const { return GetStage(UpgradeLevel()); }
+    const T* NextStage() const { return GetStage(UpgradeLevel() + 1); }
     // The stage at the level, bringing a level outside the list to the last stage first (with the message).
-    T* GetCurrentStage() {
+    const T* GetCurrentStage() {
         BringLevelIntoRange();
         return GetStage(UpgradeLevel());
     }
-    T* GetNextStage() const { return GetStage(UpgradeLevel() + 1); }
+    const T* GetNextStage() const { return GetStage(UpgradeLevel() + 1); }
     // Null when i is not a stage index.
-    T* GetStage(int i) const {
-        return IsStageIndex(i) ? const_cast<T*>(&upgrades[static_cast<std::size_t>(i)]) : nullptr;
+    const T* GetStage(int i) const {
+        return IsStageIndex(i) ? &upgrades[static_cast<std::size_t>(i)] : nullptr;
     }
     // A developer shortcut.
     void TestUpgrade() { UpgradeStage(); }
 
 protected:
-    BaseUpgradeStage* StageAt(int index) const override { return GetStage(index); }
+    const BaseUpgradeStage* StageAt(int index) const override { return GetStage(index); }
 };
 
 template <typename T>

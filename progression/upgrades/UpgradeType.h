@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/reflect/EnumValues.h"
+
 #include "core/extensions/EnumUtils.h"
 
 namespace Lumaris {
@@ -19,6 +21,7 @@ enum class UpgradeType {
     M4Gun = 6,
     AK47 = 7,
 };
+IRONPACT_ENUM(UpgradeType, None, Minigun, Shotgun, Tesla, LavaLauncher, MyPistol, MyMiniGun, M4Gun, AK47)
 
 template <>
 struct EnumValues<UpgradeType> {

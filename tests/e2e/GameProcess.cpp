@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "e2e/PrivateDisplay.h"
 
 namespace E2E {
 
@@ -34,6 +37,11 @@ std::string MakeTempFolder(const std::string& prefix) {
 }
 
 RunResult RunGame(const std::vector<std::string>& arguments, int timeoutSeconds) {
+    const PrivateDisplay display;
+    if (!display.IsRunning()) {
+        std::fprintf(stderr, "No display of its own (%s): the game runs offscreen.\n",
+                     display.error().c_str());
+    }
     const std::string folder = MakeTempFolder("ironpact-run");
     const std::string outPath = folder + "/stdout.txt";
     const std::string errPath = folder + "/stderr.txt";
@@ -41,7 +49,13 @@ RunResult RunGame(const std::vector<std::string>& arguments, int timeoutSeconds)
     if (child == 0) {
         std::freopen(outPath.c_str(), "w", stdout);
         std::freopen(errPath.c_str(), "w", stderr);
-        setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 1);
+        if (display.IsRunning()) {
+            setenv("DISPLAY", display.name().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+        } else {
+            unsetenv("DISPLAY");
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        }
         setenv("ALSOFT_DRIVERS", "null", 1);
         std::vector<std::string> all{GamePath()};
         all.insert(all.end(), arguments.begin(), arguments.end());

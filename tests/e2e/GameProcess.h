@@ -12,7 +12,7 @@ struct RunResult {
 };
 
 // Runs the real `ironpact` executable with these arguments and waits for it to end (killed after
-// `timeoutSeconds`). Video goes to the X server when DISPLAY is set, else to SDL's offscreen driver.
+// `timeoutSeconds`). Each run gets an X server of its own (offscreen video if none can start).
 RunResult RunGame(const std::vector<std::string>& arguments, int timeoutSeconds = 120);
 
 std::string GamePath();

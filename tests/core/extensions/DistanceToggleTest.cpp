@@ -17,7 +17,10 @@ public:
     explicit Marker(Engine::Vector3 point, bool visible = true) : point_(point), visible_(visible) {}
 
     bool IsShowing() const override { return showing; }
-    bool IsVisible() const override { return visible_; }
+    bool IsVisible() const override {
+        ++checks;
+        return visible_;
+    }
     float ShowingDistance() const override { return 12.0f; }
     Engine::Vector3 DistancePointPosition() const override { return point_; }
     void PlayerEnteredZone() override {
@@ -31,6 +34,7 @@ public:
 
     bool showing = false;
     std::vector<std::string> calls;
+    mutable int checks = 0;  // how often a zone check looked at this toggle
 
 private:
     Engine::Vector3 point_;
@@ -82,6 +86,15 @@ TEST_F(DistanceToggleTest, ZoneCallsFollowThePlayerOncePerCrossing) {
     EXPECT_EQ(marker.calls.size(), 2u) << "no checks while disabled";
     DistanceToggle::RemoveObject(&marker);
     EXPECT_EQ(DistanceToggle::Count(), 1);
+}
+
+TEST_F(DistanceToggleTest, InitialisingAgainRestartsTheCheckInsteadOfAddingOne) {
+    DistanceToggle::Initialise(player);
+    DistanceToggle::Initialise(player);
+    Marker marker({20.0f, 0.0f, 0.0f});
+    DistanceToggle::AddObject(&marker);
+    world.Step(4);
+    EXPECT_EQ(marker.checks, 4) << "one check a frame";
 }
 
 }  // namespace

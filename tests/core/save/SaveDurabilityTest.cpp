@@ -147,4 +147,26 @@ TEST_F(SaveDurabilityTest, EveryKillLeavesThePreviousOrTheNewSave) {
     EXPECT_GT(confirmed, 0);
 }
 
+// A save handed to the writer thread in the last frame is on disk once the app's explicit shutdown
+// returns, whichever static would go first at exit.
+TEST_F(SaveDurabilityTest, ShutdownAtExitFinishesTheQueuedSave) {
+    Lumaris::SaveWriter::Instance().Stop();  // the child must be forked from a single thread
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveFixture::Start();
+        SetAll(42);
+        Lumaris::SaveWriter::Instance().Post(
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+        SaveController::Save(true, true);
+        SaveController::Shutdown();
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(SaveExists());
+    EXPECT_EQ(StoredValue(StoredRecord()), 42);
+}
+
 }  // namespace

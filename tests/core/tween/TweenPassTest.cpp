@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "TweenFixture.h"
 #include "core/tween/Tween.h"
@@ -463,6 +464,63 @@ TEST_F(TweenFixture, UnloadInsideAPassIsDeferredToItsEnd) {
     Step(2);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(Tween::Holder(UpdateMethod::PerFrame)->TweensCount(), 0);
+}
+
+// Each way a case can end; the callbacks hold `token`, which must be freed once the case is over even
+// though the test still keeps the case's handle.
+TEST_F(TweenFixture, EndedOrKilledCasesReleaseTheirCallbacks) {
+    const struct {
+        const char* name;
+        std::function<TweenCaseHandle(std::function<void()>)> start;
+        int framesBeforeKill;
+        bool kill;
+        bool unload;
+        int framesAfter;
+    } cases[] = {
+        {"completes", [](auto callback) { return Tween::DelayedCall(kFrame, std::move(callback)); }, 0, false,
+         false, 2},
+        {"killed while running", [](auto callback) { return Tween::DelayedCall(1.0f, std::move(callback)); },
+         1, true, false, 1},
+        {"killed before it starts",
+         [](auto callback) {
+             return TweenCaseHandle(std::make_shared<SystemTweenCases::Default>())
+                 .OnComplete(std::move(callback));
+         },
+         0, true, false, 0},
+        {"value callback, completes",
+         [](auto callback) { return Tween::DoFloat(0.0f, 1.0f, kFrame, [callback](float) { callback(); }); },
+         0, false, false, 2},
+        {"time reached, unloaded",
+         [](auto callback) {
+             return Tween::DelayedCall(1.0f, nullptr).OnTimeReached(0.9f, std::move(callback));
+         },
+         0, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = token;
+        const TweenCaseHandle handle = c.start([token] { ++*token; });
+        token.reset();
+        ASSERT_FALSE(watch.expired()) << c.name;
+        Step(c.framesBeforeKill);
+        if (c.kill) {
+            handle.Kill();
+        }
+        if (c.unload) {
+            Tween::Holder(UpdateMethod::PerFrame)->Unload();
+        }
+        Step(c.framesAfter);
+        EXPECT_TRUE(watch.expired()) << c.name;
+    }
+}
+
+TEST_F(TweenFixture, ACallbackHoldingItsOwnCaseDoesNotKeepItAlive) {
+    auto handle = Tween::DelayedCall(kFrame, nullptr);
+    handle.OnComplete([handle] { handle.Get(); });
+    const std::weak_ptr<TweenCase> watch = handle.Shared();
+    handle.Reset();
+    Step(2);
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

@@ -36,6 +36,18 @@ TEST(WeightedListTest, LeadingZeroWeightIsNeverDrawn) {
     EXPECT_EQ(Draw(list, 2000)["never"], 0);
 }
 
+// The draw's edges, where a zero weight would win a plain "running sum >= draw" test.
+TEST(WeightedListTest, DrawsAtTheEdgesPickTheItemTheyFallIn) {
+    const WeightedList<std::string> list({{0.0f, "never"}, {1.0f, "x"}, {0.0f, "between"}, {3.0f, "y"}});
+    const struct {
+        float drawn;
+        const char* picked;
+    } cases[] = {{0.0f, "x"}, {0.5f, "x"}, {1.0f, "x"}, {1.01f, "y"}, {4.0f, "y"}, {4.5f, "x"}};
+    for (const auto& draw : cases) {
+        EXPECT_EQ(list.GetRandomItem([&draw](float) { return draw.drawn; }), draw.picked) << draw.drawn;
+    }
+}
+
 TEST(WeightedListTest, EmptyListLogsAndReturnsTheDefault) {
     Engine::LogCapture log;
     EXPECT_EQ(WeightedList<int>().GetRandomItem(), 0);

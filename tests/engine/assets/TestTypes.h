@@ -9,12 +9,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/RecordRef.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 
 namespace AssetsTest {
 
 enum class EnemyType { Pistol = 0, Sniper = 3 };
+IRONPACT_ENUM(EnemyType, Pistol, Sniper)
 
 struct EnemyEntity {
     EnemyType type = EnemyType::Pistol;

@@ -55,6 +55,17 @@ TEST_F(GamepadTest, PadsComeAndGoWithEvents) {
     Input::GamepadRemoved.Remove(removedToken);
 }
 
+TEST_F(GamepadTest, VirtualPadsStillCountWhenRealDevicesAreIgnored) {
+    Input::IgnoreRealDevices(true);
+    VirtualGamepad pad;
+    ASSERT_TRUE(pad.IsAttached());
+    NextFrame();
+    ASSERT_NE(Input::GetGamepad(pad.id()), nullptr);
+    pad.SetButton(GamepadButton::A, true);
+    NextFrame();
+    EXPECT_TRUE(Input::GetGamepad(pad.id())->GetButtonDown(GamepadButton::A));
+}
+
 TEST_F(GamepadTest, EveryButtonRoundTripsWithOneFrameEdges) {
     VirtualGamepad pad;
     NextFrame();

@@ -132,5 +132,31 @@ TEST_F(PointerTest, OtherMouseButtonsAreNoTouchAndTheWheelLastsOneFrame) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.0f));
 }
 
+// A person moving the mouse or typing over a scripted run's window must not change its result.
+TEST_F(PointerTest, ARunIgnoringRealDevicesTakesOnlyScriptedInput) {
+    Input::IgnoreRealDevices(true);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 10;
+    EXPECT_TRUE(Input::HandleEvent(press));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    EXPECT_TRUE(Input::HandleEvent(key));
+    SendFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::anyKeyDown());
+
+    VirtualInput::PointerDown({100.0f, 200.0f});
+    VirtualInput::KeyDown(KeyCode::W);
+    Input::BeginFrame();
+    ASSERT_EQ(Phases(), std::vector{TouchPhase::Began});
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100.0f, 200.0f));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+}
+
 }  // namespace
 }  // namespace Engine

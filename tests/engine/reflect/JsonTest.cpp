@@ -7,11 +7,13 @@
 #include <optional>
 #include <random>
 
+#include "engine/reflect/EnumValues.h"
 #include "engine/reflect/Json.h"
 
 namespace ReflectTest {
 
 enum class Mode { Off = 0, Quiet = 3, Loud = -2 };
+IRONPACT_ENUM(Mode, Off, Quiet, Loud)
 
 struct AudioSave {
     float soundVolume = 1.0f;
@@ -282,6 +284,30 @@ TEST(Json, LenientTextsAcceptWholeFloatsForIntegersButNotFractions) {
     EXPECT_THROW(Engine::FromJson<AudioSave>(R"({"mode":3.5})"), Engine::JsonError);
     EXPECT_THROW(Engine::FromJson<AudioSave>(R"({"ids":[4294967296]})"), Engine::JsonError);
     EXPECT_THROW(Engine::FromJson<float>("1e39"), Engine::JsonError);
+}
+
+// Number literals past a double's range are bad JSON like any other, for strict records and lenient texts.
+TEST(Json, NumbersPastTheDoubleRangeAreErrors) {
+    for (const std::string& number : {std::string("1e400"), std::string("-1e400"), std::string(400, '4')}) {
+        const std::string text = R"({"soundVolume":)" + number + "}";
+        EXPECT_THROW(Engine::FromJson<AudioSave>(text), Engine::JsonError) << number;
+        AudioSave save;
+        EXPECT_THROW(Engine::FromJsonStrict(text, save), Engine::JsonError) << number;
+    }
+}
+
+// Whatever the text, a read enumeration holds one of its declared values; the error names the JSON path.
+TEST(Json, EnumerationsOutsideTheirValuesAreErrors) {
+    for (const char* text : {R"({"mode":1})", R"({"mode":4})", R"({"mode":-3})", R"({"mode":2147483648})"}) {
+        try {
+            Engine::FromJson<AudioSave>(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const Engine::JsonError& error) {
+            EXPECT_EQ(error.path(), "/mode") << text;
+            EXPECT_NE(error.problem().find("-2"), std::string::npos) << "lists the values: " << error.what();
+        }
+    }
+    EXPECT_EQ(Engine::FromJson<AudioSave>(R"({"mode":0})").mode, Mode::Off);
 }
 
 }  // namespace

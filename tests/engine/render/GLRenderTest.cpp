@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundRing.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
@@ -115,6 +118,71 @@ TEST_F(GLRenderTest, TexturedUnlitQuadShowsTheTextureAndScreenshotWritesAPng) {
     EXPECT_EQ(image->width(), kWidth);
     EXPECT_EQ(image->GetPixel(kWidth / 2 - 5, kHeight / 2).r, 255) << "rows are upright in the file";
     EXPECT_EQ(image->GetPixel(2, kHeight - 3).b, 255);
+}
+
+TEST_F(GLRenderTest, ACameraDrawsItsLayerIntoARenderTextureThatAQuadShows) {
+    constexpr int kPreviewLayer = 9;
+    camera_->cullingMask = ~(1 << kPreviewLayer);
+    GameObject* previewObject = GameObject::Create("Preview camera");
+    previewObject->transform()->SetPosition({50.0f, 0.0f, -4.0f});
+    auto* preview = previewObject->AddComponent<Camera>();
+    preview->cullingMask = 1 << kPreviewLayer;
+    preview->backgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    auto texture = std::make_shared<RenderTexture>(64, 64);
+    preview->targetTexture = texture;
+    MeshRenderer* model = AddShape(PrimitiveType::Cube, Color::green);
+    model->material()->shader = ShaderKind::Unlit;
+    model->gameObject()->SetLayer(kPreviewLayer);
+    model->transform()->SetPosition({50.0f, 0.0f, 0.0f});
+
+    MeshRenderer* screen = AddShape(PrimitiveType::Quad, Color::white);
+    screen->transform()->SetLocalScale({3.0f, 3.0f, 1.0f});
+    screen->material()->shader = ShaderKind::Unlit;
+    screen->material()->SetMainTexture(texture);
+    world_.Step();
+
+    const std::vector<Color32> pixels = Renderer::Get().ReadPixels(*texture);
+    ASSERT_EQ(pixels.size(), 64u * 64u);
+    const Color32 middle = pixels[32 * 64 + 32];
+    EXPECT_EQ(middle.g, 255) << "the cube fills the middle of the texture";
+    EXPECT_EQ(middle.r, 0);
+    EXPECT_EQ(middle.a, 255);
+    EXPECT_EQ(pixels[1 * 64 + 1].a, 0) << "the preview's transparent background";
+    EXPECT_EQ(PixelAt(kWidth / 2, kHeight / 2).g, 255) << "the quad shows the texture on the screen";
+    EXPECT_EQ(PixelAt(kWidth / 2, kHeight / 2).b, 0);
+    EXPECT_EQ(PixelAt(2, 2).b, 255) << "the main camera does not draw the preview layer";
+}
+
+TEST_F(GLRenderTest, BlobShadowsDarkenTheFloorAndRingsLieOnIt) {
+    camera_->transform()->SetPosition({0.0f, 6.0f, 0.0f});
+    camera_->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});  // straight down, +Z up the screen
+    MeshRenderer* floor = AddShape(PrimitiveType::Plane, Color::white);
+    floor->material()->shader = ShaderKind::Unlit;
+    GameObject* shadowObject = GameObject::Create("Shadow");
+    shadowObject->transform()->SetPosition({-1.5f, 0.0f, 0.0f});
+    auto* shadow = shadowObject->AddComponent<BlobShadow>();
+    shadow->radius = 0.8f;
+    shadow->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    GameObject* ringObject = GameObject::Create("Ring");
+    ringObject->transform()->SetPosition({1.5f, 0.0f, 0.0f});
+    auto* ring = ringObject->AddComponent<GroundRing>();
+    ring->radius = 0.6f;
+    ring->width = 0.3f;
+    ring->color = Color::red;
+    world_.Step();
+
+    const Vector3 shadowCentre = camera_->WorldToScreenPoint({-1.5f, 0.0f, 0.0f});
+    const Vector3 shadowRim = camera_->WorldToScreenPoint({-1.5f, 0.0f, 0.79f});
+    const Vector3 band = camera_->WorldToScreenPoint({1.5f + 0.75f, 0.0f, 0.0f});
+    const Vector3 hole = camera_->WorldToScreenPoint({1.5f, 0.0f, 0.0f});
+    const auto at = [&](const Vector3& point) {
+        return PixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_NEAR(at(shadowCentre).r, 128, 4) << "half-dark at its centre";
+    EXPECT_GT(at(shadowRim).r, 240) << "fading out to the rim";
+    EXPECT_EQ(at(band).r, 255);
+    EXPECT_LT(at(band).g, 5) << "the ring's band is red";
+    EXPECT_EQ(at(hole).g, 255) << "the floor shows inside the ring";
 }
 
 TEST(WindowTest, HeadlessWindowKeepsItsVirtualSize) {

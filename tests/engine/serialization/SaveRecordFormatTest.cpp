@@ -43,51 +43,76 @@ SaveRecord SampleRecord() {
     return record;
 }
 
+void ExpectRejected(const std::vector<std::uint8_t>& bytes, const std::string& why) {
+    EXPECT_THROW(SaveRecordFormat::Decode(bytes), NrbfError) << why;
+}
+
+// The names a writer gives its classes, its library and the members behind properties.
+struct Spelling {
+    std::string record = "Lumaris.GlobalSave";
+    std::string container = "Lumaris.SavedDataContainer";
+    std::string library = std::string(kOtherLibrary);
+    std::string gameTime = "gameTime";
+    std::string time = "Time";
+    std::string restored = "Restored";
+
+    std::string ListName() const {
+        return "System.Collections.Generic.List`1[[" + container + ", " + library + "]]";
+    }
+};
+
 // The record header, member list and types of the outer record as a reference implementation writes them.
-void RecordClassHeader(StreamBytes& stream) {
-    stream.Byte(5).Int32(1).Text("Lumaris.GlobalSave").Int32(6);
-    for (const char* name :
-         {"saveObjects", "saveObjectsList", "gameTime", "lastExitTime", "lastFlushTime", "Time"}) {
+void RecordClassHeader(StreamBytes& stream, const Spelling& spelling = {}) {
+    stream.Byte(5).Int32(1).Text(spelling.record).Int32(6);
+    for (const std::string& name :
+         {std::string("saveObjects"), std::string("saveObjectsList"), spelling.gameTime,
+          std::string("lastExitTime"), std::string("lastFlushTime"), spelling.time}) {
         stream.Text(name);
     }
     stream.Byte(4).Byte(3).Byte(0).Byte(0).Byte(0).Byte(0);
-    stream.Text("Lumaris.SavedDataContainer[]").Int32(2).Text(kListName).Byte(11).Byte(13).Byte(11).Byte(11);
+    stream.Text(spelling.container + "[]")
+        .Int32(2)
+        .Text(spelling.ListName())
+        .Byte(11)
+        .Byte(13)
+        .Byte(11)
+        .Byte(11);
     stream.Int32(2);
 }
 
-void ContainerClassHeader(StreamBytes& stream, std::int32_t id) {
+void ContainerClassHeader(StreamBytes& stream, std::int32_t id, const Spelling& spelling = {}) {
     stream.Byte(5)
         .Int32(id)
-        .Text("Lumaris.SavedDataContainer")
+        .Text(spelling.container)
         .Int32(3)
         .Text("hash")
         .Text("json")
-        .Text("Restored");
+        .Text(spelling.restored);
     stream.Byte(0).Byte(1).Byte(0).Byte(8).Byte(1).Int32(2);
 }
 
 // Four containers; the last two share one string instance; the list's item array has spare capacity.
-std::vector<std::uint8_t> ReferenceLayoutStream() {
+std::vector<std::uint8_t> ReferenceLayoutStream(const Spelling& spelling = {}) {
     StreamBytes stream;
     stream.Byte(0).Int32(1).Int32(-1).Int32(1).Int32(0);
-    stream.Byte(12).Int32(2).Text(kOtherLibrary);
-    RecordClassHeader(stream);
+    stream.Byte(12).Int32(2).Text(spelling.library);
+    RecordClassHeader(stream, spelling);
     stream.Byte(9).Int32(3).Byte(9).Int32(4);
     stream.Single(1234.5f)
         .UInt64(static_cast<std::uint64_t>(kExitTicks) | kLocalKind)
         .Single(10.25f)
         .Single(10.25f);
-    stream.Byte(7).Int32(3).Byte(0).Int32(1).Int32(4).Byte(4).Text("Lumaris.SavedDataContainer").Int32(2);
+    stream.Byte(7).Int32(3).Byte(0).Int32(1).Int32(4).Byte(4).Text(spelling.container).Int32(2);
     stream.Byte(9).Int32(5).Byte(9).Int32(6).Byte(9).Int32(7).Byte(9).Int32(8);
-    stream.Byte(4).Int32(4).Text(kListName).Int32(3).Text("_items").Text("_size").Text("_version");
-    stream.Byte(4).Byte(0).Byte(0).Text("Lumaris.SavedDataContainer[]").Int32(2).Byte(8).Byte(8);
+    stream.Byte(4).Int32(4).Text(spelling.ListName()).Int32(3).Text("_items").Text("_size").Text("_version");
+    stream.Byte(4).Byte(0).Byte(0).Text(spelling.container + "[]").Int32(2).Byte(8).Byte(8);
     stream.Byte(9).Int32(9).Int32(4).Int32(7);
-    ContainerClassHeader(stream, 5);
+    ContainerClassHeader(stream, 5, spelling);
     stream.Int32(1594891052).Byte(6).Int32(10).Text(R"({"world":1})").Byte(1);
     stream.Byte(1).Int32(6).Int32(5).Int32(371857150).Byte(10).Byte(0);
     stream.Byte(1).Int32(7).Int32(5).Int32(1099313834).Byte(6).Int32(11).Text("{}").Byte(0);
     stream.Byte(1).Int32(8).Int32(5).Int32(42).Byte(9).Int32(11).Byte(0);
-    stream.Byte(7).Int32(9).Byte(0).Int32(1).Int32(8).Byte(4).Text("Lumaris.SavedDataContainer").Int32(2);
+    stream.Byte(7).Int32(9).Byte(0).Int32(1).Int32(8).Byte(4).Text(spelling.container).Int32(2);
     stream.Byte(9).Int32(5).Byte(9).Int32(6).Byte(9).Int32(7).Byte(9).Int32(8).Byte(13).Byte(4);
     stream.Byte(11);
     return stream.bytes();
@@ -105,6 +130,50 @@ TEST(SaveRecordFormat, ReadsTheReferenceLayout) {
     EXPECT_EQ(record.gameTime, 1234.5f);
     EXPECT_EQ(record.lastExitTime, DateTime(kExitTicks, DateTimeKind::Local));
     EXPECT_EQ(record.lastFlushTime, 10.25f);
+}
+
+// Another writer of the same record names its classes and library after itself and may keep the two
+// property members under its compiler's backing-field names.
+TEST(SaveRecordFormat, ReadsTheLayoutWhateverTheWriterNamesItsClasses) {
+    const SaveRecord expected = SaveRecordFormat::Decode(ReferenceLayoutStream());
+    Spelling peer;
+    peer.record = "Studio.Progress.WorldState";
+    peer.container = "Studio.Progress.Slot";
+    peer.library = "SavePeer, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null";
+    Spelling backingFields = peer;
+    backingFields.time = "<Time>k__BackingField";
+    backingFields.restored = "<Restored>k__BackingField";
+    Spelling mixed;
+    mixed.restored = "<Restored>k__BackingField";
+    for (const Spelling& spelling : {peer, backingFields, mixed}) {
+        EXPECT_EQ(SaveRecordFormat::Decode(ReferenceLayoutStream(spelling)), expected)
+            << spelling.record << " " << spelling.time << " " << spelling.restored;
+    }
+}
+
+// Only the two property members have a second spelling, and only the compiler's exact one.
+TEST(SaveRecordFormat, RejectsOtherMemberSpellings) {
+    const std::vector<std::pair<std::string, Spelling>> cases = [] {
+        std::vector<std::pair<std::string, Spelling>> result;
+        auto add = [&](const std::string& why, auto change) {
+            Spelling spelling;
+            change(spelling);
+            result.emplace_back(why, spelling);
+        };
+        add("time in lower case", [](Spelling& s) { s.time = "time"; });
+        add("backing field of another name", [](Spelling& s) { s.time = "<Times>k__BackingField"; });
+        add("backing field cut short", [](Spelling& s) { s.time = "<Time>k__Backing"; });
+        add("backing field with a tail", [](Spelling& s) { s.restored = "<Restored>k__BackingFieldX"; });
+        add("brackets only", [](Spelling& s) { s.restored = "<Restored>"; });
+        add("a field member as a backing field",
+            [](Spelling& s) { s.gameTime = "<gameTime>k__BackingField"; });
+        add("members swapped", [](Spelling& s) { s.time = "gameTime", s.gameTime = "Time"; });
+        add("array of no class", [](Spelling& s) { s.container = ""; });
+        return result;
+    }();
+    for (const auto& [why, spelling] : cases) {
+        ExpectRejected(ReferenceLayoutStream(spelling), why);
+    }
 }
 
 // Objects written inside the members that refer to them, and a library declared just before its first
@@ -175,10 +244,6 @@ TEST(SaveRecordFormat, RandomRecordsRoundTrip) {
         ASSERT_EQ(decoded.saveObjects, decoded.saveObjectsList);
         ASSERT_EQ(SaveRecordFormat::Encode(decoded), bytes);
     }
-}
-
-void ExpectRejected(const std::vector<std::uint8_t>& bytes, const std::string& why) {
-    EXPECT_THROW(SaveRecordFormat::Decode(bytes), NrbfError) << why;
 }
 
 TEST(SaveRecordFormat, RejectsEveryTruncation) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -121,6 +124,81 @@ TEST_F(CanvasDrawTest, ChangesMadeDuringTheFrameAreDrawnInThatFrame) {
     ASSERT_NE(spawner->spawned, nullptr);
     EXPECT_TRUE(spawner->spawned->drawn());
     EXPECT_EQ(frame.vertices.size(), 4u);
+}
+
+// Updates the canvases in Update (as pointer handling does), then makes one change in LateUpdate.
+class MidFrameChange : public Behaviour {
+public:
+    explicit MidFrameChange(std::function<void()> change) : change_(std::move(change)) {}
+    void Update() override { Canvas::ForceUpdateCanvases(); }
+    void LateUpdate() override {
+        if (change_) {
+            change_();
+            change_ = nullptr;
+        }
+    }
+
+private:
+    std::function<void()> change_;
+};
+
+TEST_F(CanvasDrawTest, AChangeAfterTheFramesUpdateIsStillDrawnInThatFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Image& image, RectTransform& rect)> change;
+        std::function<void(const Image& image, const FrameDrawList& frame)> check;
+    };
+    const Case cases[] = {
+        {"recoloured", [](Image& image, RectTransform&) { image.SetColor(Color::red); },
+         [](const Image& image, const FrameDrawList&) { EXPECT_EQ(image.drawnColor(), Color::red); }},
+        {"resized",
+         [](Image&, RectTransform& rect) {
+             rect.SetSizeDelta({50, 20});
+         },
+         [](const Image&, const FrameDrawList& frame) {
+             ASSERT_EQ(frame.vertices.size(), 4u);
+             EXPECT_EQ(Vector2(frame.vertices[2].position) - Vector2(frame.vertices[0].position),
+                       Vector2(50, 20));
+         }},
+        {"moved",
+         [](Image&, RectTransform& rect) {
+             rect.SetAnchoredPosition({300, 200});
+         },
+         [](const Image&, const FrameDrawList& frame) {
+             ASSERT_EQ(frame.vertices.size(), 4u);
+             EXPECT_EQ(Vector2(frame.vertices[0].position), Vector2(300, 200));
+         }},
+        {"faded by a group",
+         [](Image& image, RectTransform&) {
+             image.gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.25f);
+         },
+         [](const Image& image, const FrameDrawList&) { EXPECT_FLOAT_EQ(image.drawnColor().a, 0.25f); }},
+        {"hidden", [](Image& image, RectTransform&) { image.gameObject()->SetActive(false); },
+         [](const Image& image, const FrameDrawList& frame) {
+             EXPECT_FALSE(image.drawn());
+             EXPECT_TRUE(frame.vertices.empty());
+         }},
+        {"disabled", [](Image& image, RectTransform&) { image.SetEnabled(false); },
+         [](const Image&, const FrameDrawList& frame) { EXPECT_TRUE(frame.vertices.empty()); }},
+    };
+    for (const Case& each : cases) {
+        Image* image = AddImage("Panel", root, {0, 0}, {0, 0}, {100, 100}, {200, 100}, {0, 0});
+        RectTransform* rect = image->rectTransform();
+        GameObject* changer = GameObject::Create("Changer");
+        changer->AddComponent<MidFrameChange>([image, rect, &each] { each.change(*image, *rect); });
+        const FrameDrawList& frame = Frame();
+        SCOPED_TRACE(each.name);
+        each.check(*image, frame);
+        DestroyImmediate(changer);
+        DestroyImmediate(image->gameObject());
+    }
+}
+
+TEST_F(CanvasDrawTest, AGraphicDestroyedAfterTheFramesUpdateIsNotDrawn) {
+    Image* doomed = AddImage("Doomed", root, {0, 0}, {0, 0}, {100, 100}, {200, 100}, {0, 0});
+    GameObject* changer = GameObject::Create("Changer");
+    changer->AddComponent<MidFrameChange>([doomed] { DestroyImmediate(doomed->gameObject()); });
+    EXPECT_TRUE(Frame().vertices.empty());
 }
 
 TEST_F(CanvasDrawTest, MasksSetTheScissorOfTheGraphicsBelowThem) {

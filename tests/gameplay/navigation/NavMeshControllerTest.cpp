@@ -125,6 +125,21 @@ TEST_F(NavMeshControllerTest, ResetDuringARebuildCallsNobodyEvenWhenTheWorkerFin
     EXPECT_EQ(calls_, (std::vector<std::string>{"new room enemy", "recalculated"}));
 }
 
+TEST_F(NavMeshControllerTest, ASceneLeftDuringARebuildDoesNotHoldUpTheNextScenesRebuild) {
+    NavMeshController::RecalculateNavMesh([this] { calls_.push_back("old scene"); });
+    // Leaving the scene takes its objects and its tweens along, the rebuild's tween case with them.
+    Engine::DestroyImmediate(root_);
+    Tween::UnloadStatic();
+    GameObject::Create("Tween 2")->AddComponent<Tween>()->Init(100, 10, 10);
+    root_ = GameObject::Create("[LEVEL 2]");
+    Floor("Floor", root_, {0, -0.5f, 0}, ProjectLayers::kGround);
+
+    NavMeshController::Initialise(root_, &data_);
+    NavMeshController::RecalculateNavMesh([this] { calls_.push_back("new scene"); });
+    FinishRebuild();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"recalculated", "new scene"}));
+}
+
 TEST_F(NavMeshControllerTest, ForceActivationCallsTheWaitingAgentsAtOnce) {
     NavMeshController::InvokeOrSubscribe(Agent("character"));
     NavMeshController::RecalculateNavMesh([this] { calls_.push_back("callback"); });

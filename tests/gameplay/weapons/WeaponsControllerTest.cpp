@@ -141,6 +141,20 @@ TEST_F(WeaponsControllerTest, CeilingKeyPowerIsTheLastKeyStageNotAboveTheNumber)
     }
 }
 
+using KeylessWeaponsTest = ProgressionFixture;
+
+TEST_F(KeylessWeaponsTest, WithoutKeyStagesTheCeilingIsZeroWithAnError) {
+    WriteRecord("pistol.json",
+                UpgradeText("pistol", "MyPistolUpgrade", 4, {WeaponStageText(0, 5), WeaponStageText(0, 6)}));
+    WriteRecord("upgrades.json", UpgradesDatabaseText({"pistol"}));
+    WriteRecord("weapons.json", WeaponDatabaseText({WeaponText(4, 4)}));
+    LoadWritten();
+    StartGame();
+    world_.Log().Clear();
+    EXPECT_EQ(WeaponsController::GetCeilingKeyPower(2), 0);
+    EXPECT_EQ(world_.Log().Count(Engine::LogType::Error), 1);
+}
+
 using ShippedWeaponsTest = ProgressionFixture;
 
 TEST_F(ShippedWeaponsTest, AFreshSaveUnlocksAndSelectsThePistol) {

@@ -72,6 +72,21 @@ TEST_F(AudioClipHandlerTest, PitchRisesStepByStepAndRestartsAfterAPause) {
     EXPECT_EQ(PlayingSources(), 0);  // the own source, never the pool
 }
 
+TEST_F(AudioClipHandlerTest, NoPitchStepsKeepsTheLowestPitch) {
+    Engine::AudioSource* own = MakeOwnSource();
+    AudioClipHandler handler;
+    handler.advancedSettings = true;
+    handler.dynamicPitch = true;
+    handler.pitchSteps = 0;
+    handler.customAudioSource = own;
+    handler.Init();
+    for (int play = 0; play < 3; ++play) {
+        handler.Play(clip_);
+        EXPECT_NEAR(own->pitch(), 0.8f, 1e-5f) << play;
+        world_.StepSeconds(0.5);
+    }
+}
+
 TEST_F(AudioClipHandlerTest, TheOwnSourceFollowsVolumeChangesOfItsTypeAndFades) {
     Engine::AudioSource* own = MakeOwnSource();
     AudioClipHandler handler;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/SaveController.h"
+#include "engine/scene/SceneManager.h"
 #include "presentation/audio/AudioInitModule.h"
 #include "presentation/audio/AudioSave.h"
 #include "tests/presentation/audio/AudioFixture.h"
@@ -43,6 +44,18 @@ TEST_F(AudioControllerTest, InitMakesTheListenerAndThePool) {
         EXPECT_EQ(sourceCase.AudioSource()->spread(), 180.0f);
         EXPECT_EQ(sourceCase.AudioSource()->rolloffMode(), Engine::AudioRolloffMode::Custom);
     }
+}
+
+TEST_F(AudioControllerTest, ARestartLeavesOneListenerAndOnePool) {
+    Restart();
+    Restart();
+    world_.Step();  // destroyed objects go at the end of the frame
+    int sources = 0;
+    for (const AudioSource* source : Engine::SceneManager::FindObjectsOfType<AudioSource>(true)) {
+        sources += source->gameObject()->name() == AudioSourceCase::OBJECT_NAME ? 1 : 0;
+    }
+    EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<Engine::AudioListener>(true).size(), 1u);
+    EXPECT_EQ(sources, 4);
 }
 
 TEST_F(AudioControllerTest, InitWithoutClipsLogsAndStaysUninitialised) {

@@ -79,6 +79,7 @@ TEST_F(FloatingCloudTest, ACloudOfTenIconsRaisesThePitchWithEachLandingAndCallsB
         landedAtFirstCallback = pitches.size();
     }
     EXPECT_GE(landedAtFirstCallback, 1u);
+    EXPECT_EQ(callbacks, 1) << "exactly one call at the first landing";
     world.StepSeconds(2.0);
     EXPECT_EQ(callbacks, 1);
     ASSERT_EQ(pitches.size(), 10u);

@@ -53,6 +53,28 @@ TEST_F(TweenBehaviourTest, YoyoSwingsBackAndForthAndStopsAtTheLastEnd) {
     EXPECT_FLOAT_EQ(ScaleX(behaviour), 2.0f);
 }
 
+TEST_F(TweenBehaviourTest, LoopsNoLongerThanAFrameStartOncePerPass) {
+    for (const float duration : {0.0f, kFrame}) {
+        ScaleTweenBehavior* behaviour = ScaleBehaviour(0.0f, 1.0f, LoopType::Increment, 5);
+        behaviour->duration = duration;
+        behaviour->gameObject()->SetActive(true);
+        Step();
+        const float afterFirstPass = ScaleX(behaviour);
+        ASSERT_LE(afterFirstPass, 2.0f) << duration;
+        Step();
+        EXPECT_FLOAT_EQ(ScaleX(behaviour), afterFirstPass + 1.0f) << duration;
+        Step(10);
+        EXPECT_FLOAT_EQ(ScaleX(behaviour), 5.0f) << duration;
+    }
+    ScaleTweenBehavior* endless = ScaleBehaviour(0.0f, 1.0f, LoopType::Increment, 0);
+    endless->duration = 0.0f;
+    endless->gameObject()->SetActive(true);
+    Step();
+    const float afterFirstPass = ScaleX(endless);
+    Step(3);  // returns: before the mend this pass never ended
+    EXPECT_FLOAT_EQ(ScaleX(endless), afterFirstPass + 3.0f);
+}
+
 TEST_F(TweenBehaviourTest, IncrementMovesOnByTheSameStepEachLoop) {
     ScaleTweenBehavior* behaviour = ScaleBehaviour(0.0f, 10.0f, LoopType::Increment, 3);
     behaviour->gameObject()->SetActive(true);

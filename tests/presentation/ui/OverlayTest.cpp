@@ -27,6 +27,19 @@ Engine::GameObject* ChildNamed(Engine::Transform* parent, const std::string& nam
     return nullptr;
 }
 
+// Before Init or after Clear there is nothing to fade, but the caller's next step waits on the callback.
+TEST_F(OverlayTest, WithoutAnyPanelShowAndHideCallBackAtOnce) {
+    Overlay::Clear();
+    ASSERT_EQ(Overlay::Panel(), nullptr);
+    int shown = 0;
+    int hidden = 0;
+    Overlay::Show(0.5f, [&shown] { ++shown; });
+    Overlay::Hide(0.5f, [&hidden] { ++hidden; });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    Overlay::Show(0.5f, {});  // an empty callback is no call
+}
+
 TEST_F(OverlayTest, WithoutAPanelAPlainBlackFadeIsBuilt) {
     AddController()->Init();
     Engine::GameObject* temp = ChildNamed(root->transform(), "[TEMP OVERLAY]");

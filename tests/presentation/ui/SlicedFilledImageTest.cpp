@@ -11,8 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/util/Format.h"
-#include "presentation/tween/SlicedFilledImageExtensions.h"
 #include "presentation/ui/SlicedFilledImage.h"
+#include "presentation/ui/SlicedFilledImageExtensions.h"
 
 namespace Lumaris {
 namespace {
@@ -132,18 +132,24 @@ const MeshCase kMeshCases[] = {
      true,
      {"0-10,0-5", "0-10,5-15", "0-10,15-20", "10-40,0-5", "10-40,5-15", "10-40,15-20", "40-50,0-5",
       "40-50,5-15", "40-50,15-20"}},
-    {"preserved borders, span shorter than both: end caps back to back",
+    {"preserved borders, span shorter than both: end caps squeezed back to back",
      Direction::Right,
      0.15f,
      true,
      true,
-     {"0-10,0-5", "0-10,5-15", "0-10,15-20", "10-20,0-5", "10-20,5-15", "10-20,15-20"}},
+     {"0-7.5,0-5", "0-7.5,5-15", "0-7.5,15-20", "7.5-15,0-5", "7.5-15,5-15", "7.5-15,15-20"}},
     {"preserved borders from the left edge",
      Direction::Left,
      0.15f,
      true,
      true,
-     {"90-100,0-5", "90-100,5-15", "90-100,15-20", "80-90,0-5", "80-90,5-15", "80-90,15-20"}},
+     {"92.5-100,0-5", "92.5-100,5-15", "92.5-100,15-20", "85-92.5,0-5", "85-92.5,5-15", "85-92.5,15-20"}},
+    {"preserved borders, a sliver",
+     Direction::Right,
+     0.05f,
+     true,
+     true,
+     {"0-2.5,0-5", "0-2.5,5-15", "0-2.5,15-20", "2.5-5,0-5", "2.5-5,5-15", "2.5-5,15-20"}},
 };
 
 TEST_F(SlicedFilledImageTest, MeshTable) {
@@ -153,6 +159,29 @@ TEST_F(SlicedFilledImageTest, MeshTable) {
         image->SetPreserveBorder(c.preserveBorder);
         image->SetFillCenter(c.fillCenter);
         EXPECT_EQ(Quads(image->mesh()), Sorted(c.quads)) << c.name;
+    }
+}
+
+TEST_F(SlicedFilledImageTest, NoFillDrawsPastItsValue) {
+    for (const bool preserveBorder : {false, true}) {
+        image->SetPreserveBorder(preserveBorder);
+        for (const Direction direction :
+             {Direction::Right, Direction::Left, Direction::Up, Direction::Down}) {
+            image->SetFillDirection(direction);
+            const bool vertical = direction == Direction::Up || direction == Direction::Down;
+            const bool fromLow = direction == Direction::Right || direction == Direction::Up;
+            const float length = vertical ? 20.0f : 100.0f;
+            for (const float fill : {0.01f, 0.05f, 0.1f, 0.19f, 0.2f, 0.5f, 1.0f}) {
+                image->SetFillAmount(fill);
+                float drawn = 0.0f;
+                for (const auto& vertex : image->mesh().vertices()) {
+                    const float along = vertical ? vertex.position.y : vertex.position.x;
+                    drawn = std::max(drawn, fromLow ? along : length - along);
+                }
+                EXPECT_LE(drawn, fill * length + 1e-4f)
+                    << preserveBorder << " " << static_cast<int>(direction) << " " << fill;
+            }
+        }
     }
 }
 

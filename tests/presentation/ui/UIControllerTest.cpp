@@ -188,16 +188,22 @@ TEST_F(UIControllerTest, PageMissingFromTheRegistryIsLoggedAndSkipped) {
               "[UI Controller] ShowPage: page NeverAddedPage is not registered in the UIController.");
 }
 
+// Off the axis, so a point behind the camera that were projected as it is would land mirrored on the
+// other side of the screen centre.
 TEST_F(UIControllerTest, FixUIElementToWorldPullsPointsBehindTheCameraInFront) {
     camera->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, -10.0f));
     StartController();
     Engine::GameObject* target = Engine::GameObject::Create("Target");
-    target->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, -30.0f));
+    target->transform()->SetPosition(Engine::Vector3(2.0f, 1.0f, -30.0f));
     const Engine::Vector3 behind =
-        UIController::FixUIElementToWorld(target->transform(), Engine::Vector3(0.0f));
+        UIController::FixUIElementToWorld(target->transform(), Engine::Vector3(0.0f, 0.5f, 0.0f));
     EXPECT_FLOAT_EQ(behind.z, 0.0f);
-    EXPECT_NEAR(behind.x, 360.0f, 1e-3f);  // on the axis: the screen centre
-    EXPECT_NEAR(behind.y, 640.0f, 1e-3f);
+    EXPECT_GT(behind.x, 360.0f) << "on the target's side of the centre";
+    EXPECT_GT(behind.y, 640.0f);
+    // Where the same point shows once pulled onto the plane one unit in front of the camera.
+    const Engine::Vector3 pulled = camera->WorldToScreenPoint(Engine::Vector3(2.0f, 1.5f, -9.0f));
+    EXPECT_NEAR(behind.x, pulled.x, 1e-2f);
+    EXPECT_NEAR(behind.y, pulled.y, 1e-2f);
 }
 
 }  // namespace

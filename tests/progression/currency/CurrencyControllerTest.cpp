@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/pool/PoolManager.h"
+#include "engine/platform/Debug.h"
 #include "progression/currency/CurrencyFixture.h"
 #include "progression/currency/CurrencyInitModule.h"
 #include "progression/currency/CurrencyPrice.h"
@@ -57,6 +59,40 @@ TEST_F(CurrencyControllerTest, SubtractingMoreThanTheBalanceGoesBelowZero) {
     EXPECT_FALSE(CurrencyController::HasAmount(CurrencyType::Coins, 100));
     CurrencyController::Substract(CurrencyType::Coins, 100);
     EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), -60);
+}
+
+TEST_F(CurrencyControllerTest, ChangesPastTheIntLimitsAreHeldThereAndLogged) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        int start;
+        bool add;
+        int amount;
+        int expected;
+        int difference;
+        bool held;
+    } cases[] = {
+        {kMax - 5, true, 10, kMax, 5, true},    {kMin + 5, false, 10, kMin, -5, true},
+        {kMin + 5, true, kMin, kMin, -5, true}, {kMax - 5, false, kMin, kMax, 5, true},
+        {0, false, kMin, kMax, kMax, true},     {-1, false, kMax, kMin, -kMax, false},
+    };
+    Start();
+    StartCurrencies(CoinsEntry(0));
+    int seenDifference = 0;
+    CurrencyController::GetCurrency(CurrencyType::Coins)
+        .OnCurrencyChanged.Add([&](Currency&, int difference) { seenDifference = difference; });
+    for (const auto& c : cases) {
+        CurrencyController::Set(CurrencyType::Coins, c.start);
+        Engine::LogCapture log;
+        if (c.add) {
+            CurrencyController::Add(CurrencyType::Coins, c.amount);
+        } else {
+            CurrencyController::Substract(CurrencyType::Coins, c.amount);
+        }
+        EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), c.expected) << c.start << " " << c.amount;
+        EXPECT_EQ(seenDifference, c.difference) << c.start << " " << c.amount;
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), c.held ? 1 : 0) << c.start << " " << c.amount;
+    }
 }
 
 TEST_F(CurrencyControllerTest, ATypeListedTwiceIsLoggedAndBothShareOneSave) {

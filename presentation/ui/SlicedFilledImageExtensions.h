@@ -5,7 +5,7 @@
 
 namespace Lumaris {
 
-// The fill tween of a sliced filled image.
+// The fill tween of a sliced filled image; here, so that the UI uses the tweens and never the other way.
 class SlicedFilledImageExtensions {
 public:
     struct FillAccess {

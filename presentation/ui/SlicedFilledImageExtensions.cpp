@@ -1,4 +1,4 @@
-#include "presentation/tween/SlicedFilledImageExtensions.h"
+#include "presentation/ui/SlicedFilledImageExtensions.h"
 
 namespace Lumaris {
 
