@@ -1,8 +1,6 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/SceneFile.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
 #include "presentation/particles/testscene/EffectsTestScene.h"
@@ -17,13 +15,6 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},
         {"WeaponCards", WeaponCardsScene::Build},
-        // The game's start-up followed by the game scene with stand-in characters and enemies, played by a
-        // script; each start-up loads the scene after it.
-        {"GameTest", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTest")},
-        {"GameTestLevel", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestLevel")},
-        {"GameTestDeath", Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeath")},
-        {"GameTestDeathLevel",
-         Engine::SceneFile::Builder(*Engine::AssetDatabase::Main(), "GameTestDeathLevel")},
     };
 }
 

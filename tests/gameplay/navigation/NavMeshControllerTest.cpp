@@ -11,7 +11,6 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/ProjectLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
@@ -132,7 +131,7 @@ TEST_F(NavMeshControllerTest, ASceneLeftDuringARebuildDoesNotHoldUpTheNextScenes
     Tween::UnloadStatic();
     GameObject::Create("Tween 2")->AddComponent<Tween>()->Init(100, 10, 10);
     root_ = GameObject::Create("[LEVEL 2]");
-    Floor("Floor", root_, {0, -0.5f, 0}, ProjectLayers::kGround);
+    Floor("Floor", root_, {0, -0.5f, 0}, LayerMask::NameToLayer("Ground"));
 
     NavMeshController::Initialise(root_, &data_);
     NavMeshController::RecalculateNavMesh([this] { calls_.push_back("new scene"); });
