@@ -29,7 +29,7 @@ std::vector<BrokenCase> Cases() {
         {"a weapon type twice", "weapons.json", WeaponDatabaseText({WeaponText(4, 4), WeaponText(4, 4)}),
          "/weapons/1/type", "another weapon"},
         {"an unknown rarity", "weapons.json", WeaponDatabaseText({WeaponText(4, 4, 9)}), "/weapons/0/rarity",
-         "rarity"},
+         "expected one of the values"},
         {"no weapons", "weapons.json", WeaponDatabaseText({}), "/weapons", "at least one weapon"},
         {"an upgrade without stages", "tesla.json", UpgradeText("tesla", "TeslaGunUpgrade", 2, {}),
          "/upgrades", "at least one stage"},
