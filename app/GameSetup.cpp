@@ -17,10 +17,12 @@
 namespace Lumaris::Ironpact {
 namespace {
 
-// The game's scenes in start order: the loading sequence loads the one after the initializer's.
-constexpr const char* kGameScenes[] = {"Init", "Game"};
-// Test scenes written only as data files.
-constexpr const char* kDataTestScenes[] = {"RenderShowcase"};
+// The game's scenes in start order: the loading sequence loads the one after the initializer's. The menu
+// scene, which picks a world, comes after them.
+constexpr const char* kGameScenes[] = {"Init", "Game", "MainMenu"};
+// Test scenes written only as data files. Each game test start-up loads the scene after it.
+constexpr const char* kDataTestScenes[] = {"RenderShowcase", "GameTest", "GameTestLevel", "GameTestDeath",
+                                           "GameTestDeathLevel"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 

@@ -9,6 +9,7 @@
 #include "engine/assets/RecordTypes.h"
 #include "gameplay/balance/BalanceTypes.h"
 #include "gameplay/characters/CharactersTypes.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/weapons/WeaponsTypes.h"
 #include "presentation/audio/AudioTypes.h"
@@ -21,6 +22,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "progression/screens/ScreenTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
 #include "services/monetization/MonetizationTypes.h"
 
@@ -48,6 +50,8 @@ void RegisterGameTypes() {
     RegisterCharactersTypes();
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
+    RegisterGameplayTypes();
+    RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 

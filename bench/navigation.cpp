@@ -16,6 +16,7 @@
 #include "engine/physics/ProjectLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/level/WorldData.h"
 
@@ -35,15 +36,16 @@ Engine::NavMeshSurface* MakeSurface(Engine::GameObject* root, Engine::NavMeshDat
     return surface;
 }
 
-// Rebuilding the surface of one room of the sample world (level, room), as each room load does: reading
-// the colliders and the Recast build.
-void BM_SampleRoomBuild(benchmark::State& state) {
+// Rebuilding the surface of one room of the first world (level, room), as each room load does: reading
+// the colliders and the Recast build. Level 5's arena is the largest room.
+void BM_RoomBuild(benchmark::State& state) {
     Engine::TestWorld world(0.02f);
     Lumaris::LevelSystem::RegisterLevelTypes();
     Engine::RegisterEngineComponents();
+    Lumaris::Ironpact::RegisterGameplayTypes();
     Engine::AssetDatabase assets;
     assets.Load({"levels"});
-    WorldData& data = assets.Get<WorldData>("world_sample");
+    WorldData& data = assets.Get<WorldData>("world_1");
     data.Initialise();
     const auto& room =
         data.levels[static_cast<std::size_t>(state.range(0))].rooms[static_cast<std::size_t>(state.range(1))];
@@ -61,13 +63,11 @@ void BM_SampleRoomBuild(benchmark::State& state) {
     state.SetLabel("level " + std::to_string(state.range(0) + 1) + " room " +
                    std::to_string(state.range(1) + 1));
 }
-BENCHMARK(BM_SampleRoomBuild)
+BENCHMARK(BM_RoomBuild)
     ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({2, 0})
-    ->Args({2, 1})
     ->Args({2, 2})
+    ->Args({4, 1})
+    ->Args({9, 1})
     ->Unit(benchmark::kMillisecond);
 
 // One crowd step of 50 agents crossing a 40 m x 40 m room with ten pillars, each sent on again when it

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/util/Format.h"
+#include "gameplay/drop/Drop.h"
 
 namespace Lumaris::LevelSystem {
 
@@ -16,6 +17,7 @@ void GameSettings::Initialise() {
         levelTypes[i].Initialise();
         levelTypesLink.emplace(type, i);
     }
+    Drop::Initialise(dropSettings.Get());
     for (LevelSystem::ChestData& chest : chestData) {
         chest.Initialise();
     }
@@ -29,6 +31,7 @@ void GameSettings::Unload() {
     for (LevelSystem::ChestData& chest : chestData) {
         chest.Unload();
     }
+    Drop::Unload();
 }
 
 Ironpact::LevelTypeSettings* GameSettings::GetLevelSettings(LevelType levelType) {

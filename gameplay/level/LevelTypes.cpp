@@ -3,6 +3,7 @@
 #include "engine/assets/RecordTypes.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshData.h"
+#include "gameplay/drop/DropableItemSettings.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelsDatabase.h"
 #include "gameplay/level/WorldData.h"
@@ -16,6 +17,7 @@ void RegisterLevelTypes() {
     Engine::RecordTypes::Register<GameSettings>("GameSettings");
     Engine::RecordTypes::Register<LevelsDatabase>("LevelsDatabase");
     Engine::RecordTypes::Register<WorldData>("WorldData");
+    Engine::RecordTypes::Register<DropableItemSettings>("DropableItemSettings");
     Engine::RecordTypes::Register<Engine::NavMeshBuildSettings>("NavMeshBuildSettings");
     Engine::RecordTypes::Register<Engine::NavMeshData>("NavMeshData");
 }

@@ -53,6 +53,7 @@ AdsManager::AdsEventsCallback AdsManager::AdLoaded;
 AdsManager::AdsEventsCallback AdsManager::AdDisplayed;
 AdsManager::AdsEventsCallback AdsManager::AdClosed;
 Engine::Event<bool> AdsManager::AppStateChanged;
+Engine::Event<AdType> AdsManager::ShowRequested;
 std::vector<std::function<bool()>> AdsManager::InterstitialConditions;
 
 namespace {
@@ -366,6 +367,7 @@ bool AdsManager::IsInterstitialLoaded() {
 }
 
 void AdsManager::ShowInterstitial(AdvertisementCallback callback, bool ignoreConditions) {
+    ShowRequested.Invoke(AdType::Interstitial);
     if (!PassesGuard() || !settings) {
         // The caller still hears "no": a game screen waiting for the answer must not wait for ever.
         QueueRefusal(callback);
@@ -465,6 +467,7 @@ bool AdsManager::IsRewardBasedVideoLoaded() {
 }
 
 void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showErrorMessage) {
+    ShowRequested.Invoke(AdType::RewardedVideo);
     if (!PassesGuard() || !settings) {
         // As for interstitials: the caller (a revive offer) is answered "no" instead of never.
         QueueRefusal(callback);

@@ -108,6 +108,9 @@ public:
     static AdsEventsCallback AdClosed;
     // The window's focus as the app's foreground state (the app-open ad listens).
     static Engine::Event<bool> AppStateChanged;
+    // Every show request, before any rule decides whether it shows. Its subscribers remove themselves:
+    // it outlives UnloadStatic so that a watcher sees the requests of several runs.
+    static Engine::Event<AdType> ShowRequested;
     // Extra conditions for interstitials, asked in registration order; the first false one blocks.
     static std::vector<std::function<bool()>> InterstitialConditions;
 

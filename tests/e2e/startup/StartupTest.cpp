@@ -44,9 +44,10 @@ TEST(StartupTest, LoadingScreenShowsItsMessageThenGivesWayToTheGameScene) {
     const unsigned char* corner = loading.At(4, 4);
     EXPECT_LT(corner[0] + corner[1] + corner[2], 100) << "the dark loading screen covers the whole window";
     EXPECT_GT(BrightestInRows(loading, 455, 505), 600) << "the white \"Loading..\" line under the bar";
-    const unsigned char* sky = game.At(20, 20);
-    EXPECT_GT(sky[2], sky[0] + 40) << "the game camera's blue once loading has finished";
-    EXPECT_LT(BrightestInRows(game, 455, 505), 400) << "the loading screen is gone";
+    const unsigned char* sky = game.At(20, game.height / 2);
+    EXPECT_GT(sky[2], sky[0] + 40) << "the game camera's blue beside the room once loading has finished";
+    const unsigned char* floor = game.At(game.width / 2, game.height / 2);
+    EXPECT_GT(floor[0], floor[2] + 40) << "the loading screen is gone: the first room's warm floor shows";
     std::filesystem::remove_all(data);
 }
 

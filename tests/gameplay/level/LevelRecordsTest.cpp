@@ -13,6 +13,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelSave.h"
 #include "gameplay/level/LevelTypes.h"
@@ -162,6 +163,7 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
+        Ironpact::RegisterGameplayTypes();
         assets_.Load({"levels"});
         settings_ = &assets_.Get<GameSettings>("game_settings");
     }
@@ -206,8 +208,8 @@ TEST(WorldDataTest, LoadingTheWorldPoolsItsItemsUntilItUnloads) {
     Engine::TestWorld world{0.02f};
     RegisterLevelTypes();
     Engine::RegisterEngineComponents();
-    Engine::AssetDatabase assets;
-    assets.Load({"levels"});
+    Engine::AssetDatabase assets(IRONPACT_TEST_DATA);
+    assets.Load({"sample_levels"});
     WorldData& data = assets.Get<WorldData>("world_sample");
     data.Initialise();
     data.LoadWorld();

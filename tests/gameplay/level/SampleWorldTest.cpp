@@ -30,11 +30,11 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
-        database_.Load({"levels"});
+        database_.Load({"sample_levels"});
     }
 
     Engine::TestWorld world_{0.02f};
-    Engine::AssetDatabase database_;
+    Engine::AssetDatabase database_{IRONPACT_TEST_DATA};
 };
 
 TEST_F(SampleWorldTest, RecordsLoadAndLinkUp) {

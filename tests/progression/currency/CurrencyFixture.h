@@ -7,6 +7,8 @@
 #include "core/save/SaveFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/Json.h"
+#include "engine/app/EngineComponents.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "progression/currency/CurrencyController.h"
 #include "progression/currency/CurrencyDatabase.h"
 #include "progression/currency/CurrencyTypes.h"
@@ -17,6 +19,8 @@ class CurrencyFixture : public SaveFixture {
 protected:
     CurrencyFixture() {
         Lumaris::RegisterCurrencyTypes();
+        Engine::RegisterEngineComponents();
+        Lumaris::Ironpact::RegisterGameplayTypes();  // the coin is also the coin drop
         assets_.Load({"templates/currency"});
         Engine::AssetDatabase::SetMain(&assets_);
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/callbacks/SimpleCallbacks.h"
+#include "engine/math/Types.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Lumaris::Ironpact {
+
+class IDropableItem;
+
+// The one live player character as the level loop, drops and chests use it. The character module
+// implements it; the level controller spawns it from the game settings' player template.
+class ICharacterBehaviour {
+public:
+    virtual ~ICharacterBehaviour() = default;
+
+    virtual Engine::Transform* CharacterTransform() const = 0;
+    virtual void SetPosition(const Engine::Vector3& position) = 0;
+    // Back to its first state; health refilled only when asked.
+    virtual void Reload(bool resetHealth) = 0;
+    virtual void Activate(bool check) = 0;
+    virtual void ActivateMovement() = 0;
+    virtual void ActivateAgent() = 0;
+    virtual void DisableAgent() = 0;
+    virtual void Disable() = 0;
+    virtual void MoveForwardAndDisable(float duration) = 0;
+    virtual void ResetDetector() = 0;
+    virtual void MakeInvulnerable(float duration) = 0;
+
+    virtual int CurrentHealth() const = 0;
+    virtual int MaxHealth() const = 0;
+    virtual bool IsDead() const = 0;
+    // What a pick gives (coins, health, a card) is the character's to decide.
+    virtual void OnItemPicked(IDropableItem& item) = 0;
+
+    // The live character, or null before one is spawned and after it is gone.
+    static ICharacterBehaviour* Live() { return live; }
+    static void SetLive(ICharacterBehaviour* character) { live = character; }
+
+    // Raised when the live character dies.
+    static inline SimpleCallback OnDied;
+
+private:
+    static inline ICharacterBehaviour* live = nullptr;
+};
+
+}  // namespace Lumaris::Ironpact

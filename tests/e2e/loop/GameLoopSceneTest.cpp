@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/save/SaveController.h"
+#include "core/save/Serializer.h"
+#include "e2e/GameProcess.h"
+#include "engine/platform/PersistentData.h"
+#include "engine/testing/TestWorld.h"
+#include "gameplay/level/LevelSave.h"
+
+namespace E2E {
+namespace {
+
+// The save file's content as the save inspector prints it.
+std::string DumpSave(const std::string& folder) {
+    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
+    const std::string out = folder + "/dump.txt";
+    const std::string command = "'" + tool + "' dump '" + folder + "/save' > '" + out + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return ReadFile(out);
+}
+
+// A save at the first level of the second world, as a former run would leave it.
+void WriteSecondWorldSave(const std::string& folder) {
+    Engine::TestWorld world;
+    Engine::PersistentData::SetPath(folder);
+    Lumaris::Serializer::Init();
+    Lumaris::SaveController::Init(0.0f, false, 0.0f);
+    Lumaris::SaveController::GetSaveObject<Lumaris::Ironpact::LevelSave>("level")->WorldIndex = 1;
+    Lumaris::SaveController::Save(true, false);
+    Lumaris::SaveController::UnloadStatic();
+}
+
+// The mean colour of a block of the shot.
+struct Mean {
+    int r = 0, g = 0, b = 0;
+};
+Mean MeanOf(const Image& image, int x0, int y0, int x1, int y1) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* pixel = image.At(x, y);
+            r += pixel[0];
+            g += pixel[1];
+            b += pixel[2];
+            ++n;
+        }
+    }
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+TEST(GameLoopSceneTest, APlainLaunchEndsOnTheMenuWithTheFirstLevelBehindIt) {
+    const std::string folder = MakeTempFolder("ironpact-menu");
+    const ShotRun shot = RunWithScreenshot("", 300, folder);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
+    const std::string log = shot.run.output + shot.run.errors;
+    EXPECT_EQ(log.find("Scripts Holder doesn't have"), std::string::npos) << log;
+    EXPECT_EQ(log.find("is broken"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Level Controller] Not found item"), std::string::npos) << log;
+    ASSERT_FALSE(shot.image.empty());
+    const int w = shot.image.width;
+    const int h = shot.image.height;
+    // The play button, green, low in the middle; the warm floor of the first room around it.
+    const Mean button = MeanOf(shot.image, w / 2 - 40, h * 81 / 100 - 8, w / 2 + 40, h * 81 / 100 + 8);
+    EXPECT_GT(button.g, button.r + 40) << button.r << " " << button.g << " " << button.b;
+    const Mean floor = MeanOf(shot.image, w / 2 - 60, h / 2 - 20, w / 2 + 60, h / 2 + 20);
+    EXPECT_GT(floor.r, floor.b + 40) << floor.r << " " << floor.g << " " << floor.b;
+}
+
+// The first room of each world, seen from the game camera: sand and terracotta, then steel and blue.
+TEST(GameLoopSceneTest, TheFirstRoomsOfTheTwoWorldsDifferInFloorAndWallColours) {
+    const std::string first = MakeTempFolder("ironpact-world1");
+    const std::string second = MakeTempFolder("ironpact-world2");
+    WriteSecondWorldSave(second);
+    const ShotRun one = RunWithScreenshot("GameTest", 238, first);
+    const ShotRun two = RunWithScreenshot("GameTest", 238, second);
+    ASSERT_EQ(one.run.exitCode, 0) << one.run.errors;
+    ASSERT_EQ(two.run.exitCode, 0) << two.run.errors;
+    ASSERT_FALSE(one.image.empty());
+    ASSERT_FALSE(two.image.empty());
+    EXPECT_NE((two.run.output + two.run.errors).find("Play AREA 2-1"), std::string::npos) << two.run.errors;
+    const int w = one.image.width;
+    const int h = one.image.height;
+    const Mean floor1 = MeanOf(one.image, w / 2 - 60, h * 3 / 4 - 20, w / 2 + 60, h * 3 / 4 + 20);
+    const Mean floor2 = MeanOf(two.image, w / 2 - 60, h * 3 / 4 - 20, w / 2 + 60, h * 3 / 4 + 20);
+    EXPECT_GT(floor1.r, floor1.b + 40) << "warm: " << floor1.r << " " << floor1.g << " " << floor1.b;
+    EXPECT_GT(floor2.b, floor2.r) << "cold: " << floor2.r << " " << floor2.g << " " << floor2.b;
+    // The walls are the lighter strip just inside each side of the room.
+    const Mean wall1 = MeanOf(one.image, w * 268 / 1000, h * 93 / 100, w * 285 / 1000, h * 97 / 100);
+    const Mean wall2 = MeanOf(two.image, w * 268 / 1000, h * 93 / 100, w * 285 / 1000, h * 97 / 100);
+    EXPECT_GT(wall1.r, wall1.b + 30) << wall1.r << " " << wall1.g << " " << wall1.b;
+    EXPECT_GT(wall2.b, wall2.r) << wall2.r << " " << wall2.g << " " << wall2.b;
+}
+
+TEST(GameLoopSceneTest, CompletingTheFirstLevelSavesTheNextLevelAndThePaidCoins) {
+    const std::string folder = MakeTempFolder("ironpact-complete");
+    const RunResult run =
+        RunGame({"--headless", "--frames", "1500", "--scene", "GameTest", "--data-dir", folder});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string log = run.output + run.errors;
+    EXPECT_NE(log.find("[Game Test] Continue"), std::string::npos) << log;
+    const std::string dump = DumpSave(folder);
+    EXPECT_NE(dump.find(R"({\"WorldIndex\":0,\"LevelIndex\":1,\"LastCompletedLevelCoinBalance\":0})"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find(R"({\"amount\":30})"), std::string::npos) << dump;
+}
+
+TEST(GameLoopSceneTest, AScriptedDeathReplaysTheSameLevel) {
+    const std::string folder = MakeTempFolder("ironpact-death");
+    const RunResult run =
+        RunGame({"--headless", "--frames", "900", "--scene", "GameTestDeath", "--data-dir", folder});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string log = run.output + run.errors;
+    const std::size_t died = log.find("[Game Test] Die");
+    ASSERT_NE(died, std::string::npos) << log;
+    EXPECT_NE(log.find("[Game Test] Replay AREA 1-1", died), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Game Test] Continue"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace E2E
