@@ -88,9 +88,9 @@ TEST(GameLoopSceneTest, TheFirstRoomsOfTheTwoWorldsDifferInFloorAndWallColours) 
     const Mean floor2 = MeanOf(two.image, w / 2 - 60, h * 3 / 4 - 20, w / 2 + 60, h * 3 / 4 + 20);
     EXPECT_GT(floor1.r, floor1.b + 40) << "warm: " << floor1.r << " " << floor1.g << " " << floor1.b;
     EXPECT_GT(floor2.b, floor2.r) << "cold: " << floor2.r << " " << floor2.g << " " << floor2.b;
-    // The walls are the lighter strip just inside each side of the room.
-    const Mean wall1 = MeanOf(one.image, w * 268 / 1000, h * 93 / 100, w * 285 / 1000, h * 97 / 100);
-    const Mean wall2 = MeanOf(two.image, w * 268 / 1000, h * 93 / 100, w * 285 / 1000, h * 97 / 100);
+    // The walls are the lighter strip just inside each side of the room, above the banner strip.
+    const Mean wall1 = MeanOf(one.image, w * 272 / 1000, h * 80 / 100, w * 280 / 1000, h * 84 / 100);
+    const Mean wall2 = MeanOf(two.image, w * 272 / 1000, h * 80 / 100, w * 280 / 1000, h * 84 / 100);
     EXPECT_GT(wall1.r, wall1.b + 30) << wall1.r << " " << wall1.g << " " << wall1.b;
     EXPECT_GT(wall2.b, wall2.r) << wall2.r << " " << wall2.g << " " << wall2.b;
 }

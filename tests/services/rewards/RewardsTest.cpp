@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/PoolManager.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "progression/currency/CurrencyController.h"
 #include "progression/currency/CurrencyDatabase.h"
 #include "progression/currency/CurrencyTypes.h"
@@ -27,6 +29,8 @@ class RewardsTest : public AdsFixture {
 protected:
     RewardsTest() {
         RegisterCurrencyTypes();
+        Engine::RegisterEngineComponents();
+        Ironpact::RegisterGameplayTypes();  // the coin is also the coin drop
         assets.Load({"templates/currency"});
         Engine::AssetDatabase::SetMain(&assets);
         Engine::FromJson(R"({"currencies": [{"currencyType": 0, "icon": "Coins", "data": {"model":
