@@ -15,10 +15,8 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
     return {
         {"EngineTest", EngineTestScene::Build}, {"Controls", ControlsTestScene::Build},
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
-        {"UISample", UISampleScene::Build},
-        {"WeaponCards", WeaponCardsScene::Build},
-        {"AdsTest", AdsTestScene::Build},
-        {"Models", ModelsTestScene::Build},
+        {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
+        {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
     };
 }
 

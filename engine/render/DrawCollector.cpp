@@ -115,9 +115,9 @@ void DrawCollector::AddMesh(const Mesh& mesh, const Material& material, const Ma
     Keep(draw, Vector3(model[3]));
 }
 
-void DrawCollector::AddSkinnedMesh(const Mesh& mesh, const Material& material, const MaterialPropertyBlock& block,
-                                   const std::vector<Matrix4x4>& joints, const Bounds& worldBounds,
-                                   const RendererComponent& owner) {
+void DrawCollector::AddSkinnedMesh(const Mesh& mesh, const Material& material,
+                                   const MaterialPropertyBlock& block, const std::vector<Matrix4x4>& joints,
+                                   const Bounds& worldBounds, const RendererComponent& owner) {
     MeshDraw draw = MakeMeshDraw(mesh, material, block, owner);
     draw.firstJoint = static_cast<std::uint32_t>(frame_.jointMatrices.size());
     draw.jointCount = static_cast<std::uint32_t>(joints.size());

@@ -28,9 +28,9 @@ struct CodepointRange {
     int count;
 };
 // Latin-1, typographic punctuation, a few symbols the game's texts use.
-constexpr CodepointRange kRanges[] = {{32, 95},      {160, 96},    {0x2013, 2}, {0x2018, 8},
-                                      {0x2022, 1},   {0x2026, 1},  {0x20AC, 1}, {0x2190, 4},
-                                      {0x221E, 1},   {0x2605, 2},  {0x2713, 1}, {0x2715, 1}};
+constexpr CodepointRange kRanges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2018, 8},
+                                      {0x2022, 1}, {0x2026, 1}, {0x20AC, 1}, {0x2190, 4},
+                                      {0x221E, 1}, {0x2605, 2}, {0x2713, 1}, {0x2715, 1}};
 
 }  // namespace
 
@@ -52,7 +52,8 @@ std::shared_ptr<Font> Font::Get(FontStyle style) {
         const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
         const std::filesystem::path path = std::filesystem::path(kSystemFolder) / file;
         if (!std::filesystem::exists(path)) {
-            Debug::LogError(Format("Font {0} is missing: install the Debian package fonts-dejavu-core", path.string()));
+            Debug::LogError(
+                Format("Font {0} is missing: install the Debian package fonts-dejavu-core", path.string()));
             failed[index] = true;
             return nullptr;
         }
@@ -98,7 +99,9 @@ int Font::GlyphIndex(char32_t codepoint) const {
     return index;
 }
 
-bool Font::HasGlyph(char32_t codepoint) const { return GlyphIndex(codepoint) != 0; }
+bool Font::HasGlyph(char32_t codepoint) const {
+    return GlyphIndex(codepoint) != 0;
+}
 
 float Font::Advance(char32_t codepoint, float size) const {
     auto it = advances_.find(codepoint);
@@ -144,7 +147,8 @@ const Font::Atlas& Font::AtlasFor(float pixelSize) const {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             // Packed rows run top-down; texture rows bottom-up.
-            pixels[static_cast<std::size_t>((side - 1 - y) * side + x)].a = coverage[static_cast<std::size_t>(y * side + x)];
+            pixels[static_cast<std::size_t>((side - 1 - y) * side + x)].a =
+                coverage[static_cast<std::size_t>(y * side + x)];
         }
     }
     atlas->texture->Apply();
@@ -163,8 +167,8 @@ bool Font::PackAtlas(Atlas& atlas, int side, std::vector<unsigned char>& coverag
     std::vector<stbtt_packedchar> packed;
     for (const CodepointRange& range : kRanges) {
         packed.assign(static_cast<std::size_t>(range.count), stbtt_packedchar{});
-        packedAll = stbtt_PackFontRange(&context, data_.data(), 0, static_cast<float>(-atlas.pixelSize), range.first,
-                                        range.count, packed.data()) != 0 &&
+        packedAll = stbtt_PackFontRange(&context, data_.data(), 0, static_cast<float>(-atlas.pixelSize),
+                                        range.first, range.count, packed.data()) != 0 &&
                     packedAll;
         for (int i = 0; i < range.count; ++i) {
             atlas.glyphs.emplace(static_cast<char32_t>(range.first + i), packed[static_cast<std::size_t>(i)]);
@@ -174,7 +178,8 @@ bool Font::PackAtlas(Atlas& atlas, int side, std::vector<unsigned char>& coverag
     return packedAll;
 }
 
-Font::Glyph Font::GlyphFor(char32_t codepoint, float size, float pixelScale, const Texture2D*& texture) const {
+Font::Glyph Font::GlyphFor(char32_t codepoint, float size, float pixelScale,
+                           const Texture2D*& texture) const {
     const Atlas& atlas = AtlasFor(size * pixelScale);
     texture = atlas.texture.get();
     auto it = atlas.glyphs.find(codepoint);
@@ -188,7 +193,8 @@ Font::Glyph Font::GlyphFor(char32_t codepoint, float size, float pixelScale, con
     glyph.min = Vector2(packed.xoff, -packed.yoff2) * toSize;
     glyph.max = Vector2(packed.xoff2, -packed.yoff) * toSize;
     const float side = static_cast<float>(atlas.texture->width());
-    glyph.uv = Rect(packed.x0 / side, 1.0f - packed.y1 / side, (packed.x1 - packed.x0) / side, (packed.y1 - packed.y0) / side);
+    glyph.uv = Rect(packed.x0 / side, 1.0f - packed.y1 / side, (packed.x1 - packed.x0) / side,
+                    (packed.y1 - packed.y0) / side);
     return glyph;
 }
 

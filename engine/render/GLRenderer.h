@@ -81,7 +81,7 @@ private:
     void BindInstances(std::uint32_t firstInstance);
     void UploadSkin(GpuMesh& gpu, const Mesh& mesh);
 
-    MeshProgram meshPrograms_[8];  // [skinned][lit][masked]
+    MeshProgram meshPrograms_[8];          // [skinned][lit][masked]
     GeometryProgram geometryPrograms_[3];  // plain, dots pattern, grayscale
     GLuint instanceBuffer_ = 0;
     GLuint geometryVao_ = 0;

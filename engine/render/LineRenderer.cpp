@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0)), Vector3(0.0f)); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<std::size_t>(std::max(count, 0)), Vector3(0.0f));
+}
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index >= 0 && index < positionCount()) {
@@ -17,7 +19,8 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    return index >= 0 && index < positionCount() ? positions_[static_cast<std::size_t>(index)] : Vector3(0.0f);
+    return index >= 0 && index < positionCount() ? positions_[static_cast<std::size_t>(index)]
+                                                 : Vector3(0.0f);
 }
 
 Vector3 LineRenderer::WorldPoint(std::size_t index) const {
@@ -48,7 +51,8 @@ void LineRenderer::Collect(DrawCollector& collector) {
         const float t = static_cast<float>(i) / static_cast<float>(positions_.size() - 1);
         points[i].position = WorldPoint(i);
         points[i].width = (startWidth + (endWidth - startWidth) * t) * widthMultiplier;
-        points[i].color = (colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t)) * tint;
+        points[i].color =
+            (colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t)) * tint;
         points[i].u = t;
     }
     LineStrip::Build(points, loop, collector.cameraPosition(), vertices_, indices_);

@@ -19,11 +19,16 @@ void LineStrip::Build(const std::vector<Point>& points, bool loop, const Vector3
     }
     for (std::size_t i = 0; i < count; ++i) {
         const bool wraps = loop && count > 2;
-        const Vector3& previous = i > 0 ? points[i - 1].position : wraps ? points[count - 1].position : points[i].position;
-        const Vector3& next = i + 1 < count ? points[i + 1].position : wraps ? points[0].position : points[i].position;
+        const Vector3& previous = i > 0   ? points[i - 1].position
+                                  : wraps ? points[count - 1].position
+                                          : points[i].position;
+        const Vector3& next = i + 1 < count ? points[i + 1].position
+                              : wraps       ? points[0].position
+                                            : points[i].position;
         const Vector3 direction = SafeNormalize(next - previous, Vectors::forward);
         const Vector3 toCamera = SafeNormalize(cameraPosition - points[i].position, Vectors::up);
-        const Vector3 side = SafeNormalize(glm::cross(direction, toCamera), Vectors::right) * (points[i].width * 0.5f);
+        const Vector3 side =
+            SafeNormalize(glm::cross(direction, toCamera), Vectors::right) * (points[i].width * 0.5f);
         const Color32 color(points[i].color);
         vertices.push_back({points[i].position - side, {points[i].u, 0.0f}, color});
         vertices.push_back({points[i].position + side, {points[i].u, 1.0f}, color});

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/util/Format.h"
@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-constexpr float kSubpixels = 16.0f;  // stb's outline coordinates are 16-bit integers: keep 1/16 px
+constexpr float kSubpixels = 16.0f;          // stb's outline coordinates are 16-bit integers: keep 1/16 px
 constexpr float kCircleHandle = 0.5522847f;  // cubic handle length of a quarter circle
 
 // Builds stb_truetype outline vertices from floating-point pixel coordinates.
@@ -65,7 +65,8 @@ public:
 
 private:
     static stbtt_vertex_type Fixed(float value) {
-        return static_cast<stbtt_vertex_type>(std::lround(std::clamp(value * kSubpixels, -32767.0f, 32767.0f)));
+        return static_cast<stbtt_vertex_type>(
+            std::lround(std::clamp(value * kSubpixels, -32767.0f, 32767.0f)));
     }
     void Push(unsigned char type, const Vector2& point, const Vector2& control1, const Vector2& control2) {
         stbtt_vertex vertex{};
@@ -151,7 +152,8 @@ private:
                 current_ = start_;
                 return 0;
             default:
-                throw std::invalid_argument(Format("path command '{0}' is not supported", std::string(1, command)));
+                throw std::invalid_argument(
+                    Format("path command '{0}' is not supported", std::string(1, command)));
         }
     }
 
@@ -173,7 +175,8 @@ private:
     }
 
     void SkipSeparators() {
-        while (position_ < text_.size() && (std::isspace(static_cast<unsigned char>(text_[position_])) || text_[position_] == ',')) {
+        while (position_ < text_.size() &&
+               (std::isspace(static_cast<unsigned char>(text_[position_])) || text_[position_] == ',')) {
             ++position_;
         }
     }
@@ -194,7 +197,8 @@ void BuildOutline(const nlohmann::json& shape, Outline& outline) {
         const float radius = Number(shape, "r");
         outline.Ellipse({Number(shape, "cx"), Number(shape, "cy")}, {radius, radius}, false);
     } else if (type == "ellipse") {
-        outline.Ellipse({Number(shape, "cx"), Number(shape, "cy")}, {Number(shape, "rx"), Number(shape, "ry")}, false);
+        outline.Ellipse({Number(shape, "cx"), Number(shape, "cy")},
+                        {Number(shape, "rx"), Number(shape, "ry")}, false);
     } else if (type == "ring") {
         const Vector2 center(Number(shape, "cx"), Number(shape, "cy"));
         const float outer = Number(shape, "r");
@@ -214,7 +218,8 @@ void BuildOutline(const nlohmann::json& shape, Outline& outline) {
         const std::string d = shape.value("d", "");
         PathParser(d, outline).Parse();
     } else {
-        throw std::invalid_argument(Format("\"type\" must be rect, circle, ellipse, ring, polygon or path, not \"{0}\"", type));
+        throw std::invalid_argument(
+            Format("\"type\" must be rect, circle, ellipse, ring, polygon or path, not \"{0}\"", type));
     }
 }
 
@@ -232,7 +237,9 @@ int HexDigit(char c) {
 }  // namespace
 
 ShapeRasterizer::ShapeRasterizer(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::clear) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::clear) {}
 
 Color ShapeRasterizer::ParseColor(const std::string& text) {
     if (text.size() != 7 && text.size() != 9) {

@@ -50,7 +50,8 @@ DrawnSprite DrawSprite(const nlohmann::json& definition) {
     sprite.name = definition.at("name").get<std::string>();
     sprite.width = definition.at("width").get<int>();
     sprite.height = definition.at("height").get<int>();
-    if (sprite.width <= 0 || sprite.height <= 0 || sprite.width > kMaxSpriteSize || sprite.height > kMaxSpriteSize) {
+    if (sprite.width <= 0 || sprite.height <= 0 || sprite.width > kMaxSpriteSize ||
+        sprite.height > kMaxSpriteSize) {
         throw std::invalid_argument(Format("/width, /height: 1..{0} pixels were expected", kMaxSpriteSize));
     }
     sprite.border = ReadBorder(definition);
@@ -117,8 +118,8 @@ std::vector<DrawnSprite> PackOneAtlas(std::vector<DrawnSprite> sprites, int atla
                                   sprite.pixels[static_cast<std::size_t>(y * sprite.width + x)]);
             }
         }
-        const Rect area(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(sprite.width),
-                        static_cast<float>(sprite.height));
+        const Rect area(static_cast<float>(left), static_cast<float>(bottom),
+                        static_cast<float>(sprite.width), static_cast<float>(sprite.height));
         auto made = Sprite::Create(texture, area, sprite.pivot, sprite.pixelsPerUnit, sprite.border);
         made->SetName(sprite.name);
         SpriteAtlas::Add(std::move(made));
@@ -138,7 +139,8 @@ int SpriteAtlas::LoadDefinitions(const nlohmann::json& sprites, const std::strin
         try {
             drawn.push_back(DrawSprite(sprites[i]));
         } catch (const std::exception& error) {
-            Debug::LogError(Format("{0}: /sprites/{1}{2}{3}", source, i, error.what()[0] == '/' ? "" : ": ", error.what()));
+            Debug::LogError(Format("{0}: /sprites/{1}{2}{3}", source, i, error.what()[0] == '/' ? "" : ": ",
+                                   error.what()));
         }
     }
     const int count = static_cast<int>(drawn.size());
@@ -147,7 +149,8 @@ int SpriteAtlas::LoadDefinitions(const nlohmann::json& sprites, const std::strin
         const std::size_t before = drawn.size();
         drawn = PackOneAtlas(std::move(drawn), atlasCount++);
         if (drawn.size() == before) {
-            Debug::LogError(Format("{0}: {1} sprites do not fit a {2} pixel atlas", source, before, kMaxAtlasSize));
+            Debug::LogError(
+                Format("{0}: {1} sprites do not fit a {2} pixel atlas", source, before, kMaxAtlasSize));
             return count - static_cast<int>(before);
         }
     }
@@ -180,9 +183,13 @@ int SpriteAtlas::LoadDirectory(const std::filesystem::path& folder) {
     return count;
 }
 
-std::filesystem::path SpriteAtlas::DefaultFolder() { return std::filesystem::path(IRONPACT_SOURCE_ASSETS) / "sprites"; }
+std::filesystem::path SpriteAtlas::DefaultFolder() {
+    return std::filesystem::path(IRONPACT_SOURCE_ASSETS) / "sprites";
+}
 
-int SpriteAtlas::LoadDefault() { return LoadDirectory(DefaultFolder()); }
+int SpriteAtlas::LoadDefault() {
+    return LoadDirectory(DefaultFolder());
+}
 
 std::shared_ptr<Sprite> SpriteAtlas::Find(const std::string& name) {
     const auto it = Registry().find(name);
@@ -203,6 +210,8 @@ std::vector<std::string> SpriteAtlas::Names() {
     return names;
 }
 
-void SpriteAtlas::Clear() { Registry().clear(); }
+void SpriteAtlas::Clear() {
+    Registry().clear();
+}
 
 }  // namespace Engine

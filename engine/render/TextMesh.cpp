@@ -12,23 +12,27 @@ namespace Engine {
 namespace {
 
 bool SameLayout(const TextSettings& a, const TextSettings& b) {
-    return a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment && a.color == b.color &&
-           a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.size == b.size && a.pixelScale == b.pixelScale;
+    return a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
+           a.color == b.color && a.richText == b.richText && a.lineSpacing == b.lineSpacing &&
+           a.size == b.size && a.pixelScale == b.pixelScale;
 }
 
 // Screen pixels per font pixel for the text at `distance` from the camera, rounded to a power of two so
 // small camera moves do not lay the text out again.
 float PixelScaleFor(const Camera& camera, float distance, float unitScale) {
     const float screenHeight = static_cast<float>(Window::size().y);
-    const float viewHeight = camera.orthographic ? camera.orthographicSize * 2.0f
-                                                 : 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float viewHeight = camera.orthographic
+                                 ? camera.orthographicSize * 2.0f
+                                 : 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float scale = viewHeight > 0.0f ? screenHeight / viewHeight * unitScale : 1.0f;
     return std::exp2(std::round(std::log2(std::max(scale, 1e-3f))));
 }
 
 }  // namespace
 
-TextMesh::TextMesh() { sharedMaterial()->shader = ShaderKind::Unlit; }
+TextMesh::TextMesh() {
+    sharedMaterial()->shader = ShaderKind::Unlit;
+}
 
 TextSettings TextMesh::Settings(float pixelScale) const {
     TextSettings settings;
@@ -79,13 +83,15 @@ Bounds TextMesh::bounds() const {
     const Vector2 offset = BlockOffset();
     const Vector2 size = layout_.preferredSize;
     const float scale = unitScale();
-    const Bounds local = Bounds::MinMax(Vector3(offset * scale, 0.0f), Vector3((offset + size) * scale, 0.0f));
+    const Bounds local =
+        Bounds::MinMax(Vector3(offset * scale, 0.0f), Vector3((offset + size) * scale, 0.0f));
     return local.Transformed(transform()->localToWorldMatrix());
 }
 
 void TextMesh::Collect(DrawCollector& collector) {
     const Vector3 position = transform()->position();
-    const float distance = std::max(glm::dot(position - collector.cameraPosition(), collector.cameraForward()), 0.01f);
+    const float distance =
+        std::max(glm::dot(position - collector.cameraPosition(), collector.cameraForward()), 0.01f);
     Refresh(PixelScaleFor(collector.camera(), distance, unitScale()));
     const Color tint = tintColor();
     if (layout_.quads.empty() || tint.a <= 0.0f || !collector.IsVisible(bounds())) {
@@ -94,7 +100,9 @@ void TextMesh::Collect(DrawCollector& collector) {
     const Matrix4x4 model = transform()->localToWorldMatrix();
     const Vector2 offset = BlockOffset();
     const float scale = unitScale();
-    const auto world = [&](float x, float y) { return Vector3(model * Vector4((Vector2(x, y) + offset) * scale, 0.0f, 1.0f)); };
+    const auto world = [&](float x, float y) {
+        return Vector3(model * Vector4((Vector2(x, y) + offset) * scale, 0.0f, 1.0f));
+    };
     std::size_t index = 0;
     while (index < layout_.quads.size()) {
         const Texture2D* texture = layout_.quads[index].texture;

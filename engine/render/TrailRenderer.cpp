@@ -53,7 +53,8 @@ void TrailRenderer::Collect(DrawCollector& collector) {
         LineStrip::Point point;
         point.position = position;
         point.width = (startWidth + (endWidth - startWidth) * t) * widthMultiplier;
-        point.color = (colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t)) * tint;
+        point.color =
+            (colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t)) * tint;
         point.u = t;
         points.push_back(point);
     };

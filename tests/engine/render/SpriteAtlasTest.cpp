@@ -14,7 +14,8 @@ Color32 At(const std::vector<Color32>& pixels, int width, int x, int yFromTop, i
 
 TEST(ShapeRasterizerTest, FillsShapesWithHolesAndAntialiasedEdges) {
     ShapeRasterizer rasterizer(40, 40);
-    rasterizer.Draw(nlohmann::json::parse(R"({"type": "ring", "cx": 20, "cy": 20, "r": 20, "inner": 10, "color": "#FF0000"})"));
+    rasterizer.Draw(nlohmann::json::parse(
+        R"({"type": "ring", "cx": 20, "cy": 20, "r": 20, "inner": 10, "color": "#FF0000"})"));
     const auto pixels = rasterizer.TakePixels();
     EXPECT_EQ(At(pixels, 40, 20, 20, 40).a, 0) << "the hole";
     EXPECT_EQ(At(pixels, 40, 20, 4, 40), Color32(255, 0, 0, 255)) << "the band";
@@ -28,8 +29,10 @@ TEST(ShapeRasterizerTest, FillsShapesWithHolesAndAntialiasedEdges) {
 
 TEST(ShapeRasterizerTest, LaterShapesCoverEarlierOnesAndPathsUseSvgCoordinates) {
     ShapeRasterizer rasterizer(10, 10);
-    rasterizer.Draw(nlohmann::json::parse(R"({"type": "rect", "width": 10, "height": 10, "color": "#0000FF"})"));
-    rasterizer.Draw(nlohmann::json::parse(R"({"type": "path", "d": "M0 0 h10 v5 h-10 z", "color": "#00FF0080"})"));
+    rasterizer.Draw(
+        nlohmann::json::parse(R"({"type": "rect", "width": 10, "height": 10, "color": "#0000FF"})"));
+    rasterizer.Draw(
+        nlohmann::json::parse(R"({"type": "path", "d": "M0 0 h10 v5 h-10 z", "color": "#00FF0080"})"));
     const auto pixels = rasterizer.TakePixels();
     const Color32 top = At(pixels, 10, 5, 2, 10);
     EXPECT_NEAR(top.g, 128, 1);
@@ -39,9 +42,11 @@ TEST(ShapeRasterizerTest, LaterShapesCoverEarlierOnesAndPathsUseSvgCoordinates) 
 
 TEST(ShapeRasterizerTest, BadShapesNameTheField) {
     ShapeRasterizer rasterizer(10, 10);
-    EXPECT_THROW(rasterizer.Draw(nlohmann::json::parse(R"({"type": "circle", "cx": 1})")), std::invalid_argument);
+    EXPECT_THROW(rasterizer.Draw(nlohmann::json::parse(R"({"type": "circle", "cx": 1})")),
+                 std::invalid_argument);
     EXPECT_THROW(rasterizer.Draw(nlohmann::json::parse(R"({"type": "blob"})")), std::invalid_argument);
-    EXPECT_THROW(rasterizer.Draw(nlohmann::json::parse(R"({"type": "path", "d": "M 0 0 X 1"})")), std::invalid_argument);
+    EXPECT_THROW(rasterizer.Draw(nlohmann::json::parse(R"({"type": "path", "d": "M 0 0 X 1"})")),
+                 std::invalid_argument);
     EXPECT_THROW(ShapeRasterizer::ParseColor("#12"), std::invalid_argument);
 }
 
@@ -62,7 +67,8 @@ TEST(SpriteAtlasTest, PacksSpritesIntoOneTextureAndSkipsBadOnesWithTheirPath) {
     EXPECT_EQ(a->rect().size(), Vector2(16, 8));
     EXPECT_EQ(a->border(), Vector4(1, 2, 3, 4));
     EXPECT_EQ(b->pivot(), Vector2(0, 1));
-    EXPECT_EQ(a->texture()->GetPixel(static_cast<int>(a->rect().x) + 3, static_cast<int>(a->rect().y) + 3).a, 255);
+    EXPECT_EQ(a->texture()->GetPixel(static_cast<int>(a->rect().x) + 3, static_cast<int>(a->rect().y) + 3).a,
+              255);
     EXPECT_FALSE(SpriteAtlas::Find("bad"));
 }
 

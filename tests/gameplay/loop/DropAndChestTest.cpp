@@ -3,13 +3,13 @@
 #include <numeric>
 
 #include "engine/assets/ObjectTemplate.h"
-#include "services/ads/AdDummyController.h"
 #include "gameplay/chest/InGameChestBehavior.h"
 #include "gameplay/chest/RewardedChestBehavior.h"
 #include "gameplay/drop/Drop.h"
 #include "gameplay/drop/HealDropBehaviour.h"
 #include "gameplay/drop/ItemDropBehaviour.h"
 #include "gameplay/loop/GameLoopFixture.h"
+#include "services/ads/AdDummyController.h"
 
 namespace Lumaris::Ironpact {
 namespace {

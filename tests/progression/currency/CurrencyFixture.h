@@ -5,9 +5,9 @@
 
 #include "core/pool/PoolManager.h"
 #include "core/save/SaveFixture.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/Json.h"
-#include "engine/app/EngineComponents.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "progression/currency/CurrencyController.h"
 #include "progression/currency/CurrencyDatabase.h"
