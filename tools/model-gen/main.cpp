@@ -12,11 +12,10 @@
 #include "engine/model/GltfLoader.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/reflect/Json.h"
+#include "tools/common/ContentToolMain.h"
 #include "tools/model-gen/ModelAssembler.h"
 
 namespace {
-
-constexpr int kBadInput = 2;
 
 constexpr std::string_view kUsage =
     "Usage: model-gen --out DIR FILE.json...\n"
@@ -54,25 +53,5 @@ void Generate(const std::filesystem::path& source, const std::filesystem::path& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() < 3 || arguments[0] != "--out") {
-        std::cerr << kUsage;
-        return kBadInput;
-    }
-    const std::filesystem::path outputFolder = arguments[1];
-    std::error_code created;
-    std::filesystem::create_directories(outputFolder, created);
-    if (created) {
-        std::cerr << "model-gen: cannot create " << outputFolder << ": " << created.message() << "\n";
-        return kBadInput;
-    }
-    for (std::size_t i = 2; i < arguments.size(); ++i) {
-        try {
-            Generate(arguments[i], outputFolder);
-        } catch (const std::exception& error) {
-            std::cerr << "model-gen: " << arguments[i] << ": " << error.what() << "\n";
-            return kBadInput;
-        }
-    }
-    return 0;
+    return RunContentTool(argc, argv, "model-gen", kUsage.data(), Generate);
 }

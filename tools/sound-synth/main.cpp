@@ -12,12 +12,12 @@
 #include "engine/audio/WavWriter.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/reflect/Json.h"
+#include "tools/common/ContentToolMain.h"
 #include "tools/sound-synth/OggWriter.h"
 #include "tools/sound-synth/SoundRenderer.h"
 
 namespace {
 
-constexpr int kBadInput = 2;
 constexpr float kOggQuality = 0.3f;
 
 constexpr std::string_view kUsage =
@@ -70,25 +70,5 @@ void Synthesise(const std::filesystem::path& source, const std::filesystem::path
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() < 3 || arguments[0] != "--out") {
-        std::cerr << kUsage;
-        return kBadInput;
-    }
-    const std::filesystem::path outputFolder = arguments[1];
-    std::error_code created;
-    std::filesystem::create_directories(outputFolder, created);
-    if (created) {
-        std::cerr << "sound-synth: cannot create " << outputFolder << ": " << created.message() << "\n";
-        return kBadInput;
-    }
-    for (std::size_t i = 2; i < arguments.size(); ++i) {
-        try {
-            Synthesise(arguments[i], outputFolder);
-        } catch (const std::exception& error) {
-            std::cerr << "sound-synth: " << arguments[i] << ": " << error.what() << "\n";
-            return kBadInput;
-        }
-    }
-    return 0;
+    return RunContentTool(argc, argv, "sound-synth", kUsage.data(), Synthesise);
 }
