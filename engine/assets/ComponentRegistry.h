@@ -30,6 +30,13 @@ public:
     template <typename T>
     requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
     static void Register(std::string name) { Add(Type{std::move(name), typeid(T), &Create<T>, &Read<T>}); }
+    // For registration functions that several set-ups (the game, tests, tools) may each call.
+    template <typename T>
+    static void RegisterIfAbsent(const std::string& name) {
+        if (!Find(name)) {
+            Register<T>(name);
+        }
+    }
 
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);

@@ -20,35 +20,28 @@
 #include "gameplay/testscene/StandInEnemySource.h"
 
 namespace Lumaris::Ironpact {
-namespace {
-
-template <typename T>
-void RegisterOnce(const char* name) {
-    if (!Engine::ComponentRegistry::Find(name)) {
-        Engine::ComponentRegistry::Register<T>(name);
-    }
-}
-
-}  // namespace
-
 void RegisterGameplayTypes() {
-    RegisterOnce<GameController>("GameController");
-    RegisterOnce<MainMenuController>("MainMenuController");
-    RegisterOnce<LevelSystem::GateExitPointBehaviour>("GateExitPointBehaviour");
-    RegisterOnce<ItemDropBehaviour>("ItemDropBehaviour");
-    RegisterOnce<HealDropBehaviour>("HealDropBehaviour");
-    RegisterOnce<WeaponCardDropBehaviour>("WeaponCardDropBehaviour");
-    RegisterOnce<InGameChestBehavior>("InGameChestBehavior");
-    RegisterOnce<RewardedChestBehavior>("RewardedChestBehavior");
-    RegisterOnce<LevelSystem::PedestalBehavior>("PedestalBehavior");
-    RegisterOnce<LevelSystem::ObjectEnabler>("ObjectEnabler");
-    RegisterOnce<LevelSystem::LevelPreviewDefaultBehaviour>("LevelPreviewDefaultBehaviour");
-    RegisterOnce<LevelSystem::LevelPreviewBossBehaviour>("LevelPreviewBossBehaviour");
-    RegisterOnce<LevelSystem::LevelPreviewSimpleBehaviour>("LevelPreviewSimpleBehaviour");
-    RegisterOnce<StandInCharacter>("StandInCharacter");
-    RegisterOnce<StandInEnemy>("StandInEnemy");
-    RegisterOnce<StandInEnemySource>("StandInEnemySource");
-    RegisterOnce<GameTestScript>("GameTestScript");
+    Engine::ComponentRegistry::RegisterIfAbsent<GameController>("GameController");
+    Engine::ComponentRegistry::RegisterIfAbsent<MainMenuController>("MainMenuController");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::GateExitPointBehaviour>(
+        "GateExitPointBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<ItemDropBehaviour>("ItemDropBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<HealDropBehaviour>("HealDropBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<WeaponCardDropBehaviour>("WeaponCardDropBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<InGameChestBehavior>("InGameChestBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<RewardedChestBehavior>("RewardedChestBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::PedestalBehavior>("PedestalBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::ObjectEnabler>("ObjectEnabler");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::LevelPreviewDefaultBehaviour>(
+        "LevelPreviewDefaultBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::LevelPreviewBossBehaviour>(
+        "LevelPreviewBossBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::LevelPreviewSimpleBehaviour>(
+        "LevelPreviewSimpleBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<StandInCharacter>("StandInCharacter");
+    Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemy>("StandInEnemy");
+    Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemySource>("StandInEnemySource");
+    Engine::ComponentRegistry::RegisterIfAbsent<GameTestScript>("GameTestScript");
 }
 
 }  // namespace Lumaris::Ironpact

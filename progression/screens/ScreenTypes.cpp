@@ -8,23 +8,12 @@
 #include "progression/screens/UIMainMenu.h"
 
 namespace Lumaris::Ironpact {
-namespace {
-
-template <typename T>
-void RegisterOnce(const char* name) {
-    if (!Engine::ComponentRegistry::Find(name)) {
-        Engine::ComponentRegistry::Register<T>(name);
-    }
-}
-
-}  // namespace
-
 void RegisterScreenTypes() {
-    RegisterOnce<UIMainMenu>("UIMainMenu");
-    RegisterOnce<UIGame>("UIGame");
-    RegisterOnce<UIComplete>("UIComplete");
-    RegisterOnce<UIGameOver>("UIGameOver");
-    RegisterOnce<UICharacterSuggestion>("UICharacterSuggestion");
+    Engine::ComponentRegistry::RegisterIfAbsent<UIMainMenu>("UIMainMenu");
+    Engine::ComponentRegistry::RegisterIfAbsent<UIGame>("UIGame");
+    Engine::ComponentRegistry::RegisterIfAbsent<UIComplete>("UIComplete");
+    Engine::ComponentRegistry::RegisterIfAbsent<UIGameOver>("UIGameOver");
+    Engine::ComponentRegistry::RegisterIfAbsent<UICharacterSuggestion>("UICharacterSuggestion");
 }
 
 }  // namespace Lumaris::Ironpact
