@@ -93,6 +93,33 @@ TEST(GameLoopSceneTest, TheFirstRoomsOfTheTwoWorldsDifferInFloorAndWallColours) 
     const Mean wall2 = MeanOf(two.image, w * 272 / 1000, h * 80 / 100, w * 280 / 1000, h * 84 / 100);
     EXPECT_GT(wall1.r, wall1.b + 30) << wall1.r << " " << wall1.g << " " << wall1.b;
     EXPECT_GT(wall2.b, wall2.r) << wall2.r << " " << wall2.g << " " << wall2.b;
+    // By now the only enemy is dead: the gate in the far wall is open, green.
+    for (const ShotRun* shot : {&one, &two}) {
+        const Mean gate = MeanOf(shot->image, w / 2 - 30, h * 232 / 1000, w / 2 + 30, h * 254 / 1000);
+        EXPECT_GT(gate.g, gate.r + 80) << gate.r << " " << gate.g << " " << gate.b;
+        EXPECT_GT(gate.g, gate.b + 80) << gate.r << " " << gate.g << " " << gate.b;
+    }
+}
+
+// Level 1-2 waits on the menu: its gate is still shut, red, and its standard chest shows a gold lid on a
+// brown body.
+TEST(GameLoopSceneTest, TheClosedGateReadsRedAndTheStandardChestBrownGold) {
+    const std::string folder = MakeTempFolder("ironpact-gate");
+    const ShotRun shot = RunWithScreenshot("GameTest", 600, folder);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
+    ASSERT_FALSE(shot.image.empty());
+    const int w = shot.image.width;
+    const int h = shot.image.height;
+    const Mean gate = MeanOf(shot.image, w / 2 - 40, h * 200 / 1000, w / 2 + 40, h * 245 / 1000);
+    EXPECT_GT(gate.r, gate.g + 80) << gate.r << " " << gate.g << " " << gate.b;
+    EXPECT_GT(gate.r, gate.b + 80) << gate.r << " " << gate.g << " " << gate.b;
+    const Mean lid = MeanOf(shot.image, w * 612 / 1000, h * 718 / 1000, w * 646 / 1000, h * 756 / 1000);
+    EXPECT_GT(lid.r, 180) << lid.r << " " << lid.g << " " << lid.b;
+    EXPECT_GT(lid.g, 150) << lid.r << " " << lid.g << " " << lid.b;
+    EXPECT_LT(lid.b, lid.g - 80) << lid.r << " " << lid.g << " " << lid.b;
+    const Mean body = MeanOf(shot.image, w * 615 / 1000, h * 770 / 1000, w * 643 / 1000, h * 776 / 1000);
+    EXPECT_GT(body.r, body.b + 40) << body.r << " " << body.g << " " << body.b;
+    EXPECT_LT(body.r + body.g, lid.r + lid.g - 100) << body.r << " " << body.g << " " << body.b;
 }
 
 TEST(GameLoopSceneTest, CompletingTheFirstLevelSavesTheNextLevelAndThePaidCoins) {
