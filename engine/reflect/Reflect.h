@@ -32,25 +32,23 @@ namespace Engine {
 template <typename T>
 struct TypeTag {};
 
-template <typename Owner, typename Member>
-class Field {
+// What every field has: its name in files, an optional former name and whether strict records need it.
+template <typename Self>
+class FieldName {
 public:
-    using OwnerType = Owner;
-    using MemberType = Member;
-
-    constexpr Field(std::string_view name, Member Owner::*member) : name_(name), member_(member) {}
+    constexpr explicit FieldName(std::string_view name) : name_(name) {}
 
     // Data stored under `oldName` (the field's former name) is read into this field.
-    constexpr Field Alias(std::string_view oldName) const {
-        Field copy = *this;
-        copy.alias_ = oldName;
+    constexpr Self Alias(std::string_view oldName) const {
+        Self copy = static_cast<const Self&>(*this);
+        static_cast<FieldName&>(copy).alias_ = oldName;
         return copy;
     }
     // A strict record that lacks this field is an error (otherwise, and in lenient texts, a missing field
     // keeps its current value).
-    constexpr Field Required() const {
-        Field copy = *this;
-        copy.required_ = true;
+    constexpr Self Required() const {
+        Self copy = static_cast<const Self&>(*this);
+        static_cast<FieldName&>(copy).required_ = true;
         return copy;
     }
 
@@ -61,16 +59,27 @@ public:
         return key == name_ || (!alias_.empty() && key == alias_);
     }
 
+private:
+    std::string_view name_;
+    std::string_view alias_{};
+    bool required_ = false;
+};
+
+template <typename Owner, typename Member>
+class Field : public FieldName<Field<Owner, Member>> {
+public:
+    using OwnerType = Owner;
+    using MemberType = Member;
+
+    constexpr Field(std::string_view name, Member Owner::*member) : FieldName<Field>(name), member_(member) {}
+
     template <typename Object>
     constexpr auto& Of(Object& object) const {
         return object.*member_;
     }
 
 private:
-    std::string_view name_;
     Member Owner::*member_;
-    std::string_view alias_{};
-    bool required_ = false;
 };
 
 namespace Detail {
@@ -93,30 +102,12 @@ struct GetterTraits<Result (Class::*)() const noexcept> {
 // form the value takes in files; it defaults to what the getter returns, and may be a handle the getter's
 // pointer converts to (Ref<T> for a T*), which then hands the setter its Get().
 template <typename Value, typename Getter, typename Setter>
-class AccessorField {
+class AccessorField : public FieldName<AccessorField<Value, Getter, Setter>> {
 public:
     using MemberType = Value;
 
     constexpr AccessorField(std::string_view name, Getter getter, Setter setter)
-        : name_(name), getter_(getter), setter_(setter) {}
-
-    constexpr AccessorField Alias(std::string_view oldName) const {
-        AccessorField copy = *this;
-        copy.alias_ = oldName;
-        return copy;
-    }
-    constexpr AccessorField Required() const {
-        AccessorField copy = *this;
-        copy.required_ = true;
-        return copy;
-    }
-
-    constexpr std::string_view name() const { return name_; }
-    constexpr std::string_view alias() const { return alias_; }
-    constexpr bool required() const { return required_; }
-    constexpr bool Matches(std::string_view key) const {
-        return key == name_ || (!alias_.empty() && key == alias_);
-    }
+        : FieldName<AccessorField>(name), getter_(getter), setter_(setter) {}
 
     template <typename Object>
     Value Get(const Object& object) const {
@@ -132,11 +123,8 @@ public:
     }
 
 private:
-    std::string_view name_;
     Getter getter_;
     Setter setter_;
-    std::string_view alias_{};
-    bool required_ = false;
 };
 
 template <typename Value = void, typename Getter, typename Setter>
