@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/scene/Event.h"
 #include "gameplay/level/DropData.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Lumaris::Ironpact {
 
@@ -24,6 +29,18 @@ public:
     virtual void AddDrop(const DropData& drop) = 0;
     virtual bool IsDead() const = 0;
     virtual EnemyTier Tier() const = 0;
+
+    // What the player's character, its detector and its guns use of an enemy.
+    virtual Engine::Transform* EnemyTransform() const = 0;
+    // A hit by one of the player's projectiles; the projectile's position and direction push the body back.
+    virtual void TakeDamage(float damage, const Engine::Vector3& projectilePosition,
+                            const Engine::Vector3& projectileDirection) = 0;
+    virtual void Stun(float duration) = 0;
+    // The size of the ring the character puts under its target.
+    virtual float TargetRingSize() const = 0;
+
+    // Raised by every enemy's death, with the dead enemy.
+    static inline Engine::Event<IEnemyBehavior*> OnDiedEvent;
 };
 
 }  // namespace Lumaris::Ironpact

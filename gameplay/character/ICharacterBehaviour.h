@@ -10,6 +10,8 @@ class Transform;
 namespace Lumaris::Ironpact {
 
 class IDropableItem;
+class IEnemyBehavior;
+class VirtualCameraCase;
 
 // The one live player character as the level loop, drops and chests use it. The character module
 // implements it; the level controller spawns it from the game settings' player template.
@@ -33,12 +35,21 @@ public:
     virtual int CurrentHealth() const = 0;
     virtual int MaxHealth() const = 0;
     virtual bool IsDead() const = 0;
+    // Enemies and their projectiles hurt the character; false when refused (already dead, invulnerable).
+    // A negative damage heals, up to the maximum.
+    virtual bool TakeDamage(float damage) = 0;
+    // A boss that lands inside the detector's radius becomes a target at once.
+    virtual void TryAddClosestEnemy(IEnemyBehavior& enemy) = 0;
+    // The main virtual camera, for shakes; null in a scene without one.
+    virtual VirtualCameraCase* MainCameraCase() const = 0;
     // What a pick gives (coins, health, a card) is the character's to decide.
     virtual void OnItemPicked(IDropableItem& item) = 0;
 
     // The live character, or null before one is spawned and after it is gone.
     static ICharacterBehaviour* Live() { return live; }
     static void SetLive(ICharacterBehaviour* character) { live = character; }
+    // True from the live character's death until it is revived; false while none is spawned.
+    static bool IsLiveDead() { return live != nullptr && live->IsDead(); }
 
     // Raised when the live character dies.
     static inline SimpleCallback OnDied;

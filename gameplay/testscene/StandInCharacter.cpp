@@ -26,7 +26,7 @@ void StandInCharacter::Reload(bool resetHealth) {
     isDead = false;
     deathCall.KillActive();
     if (resetHealth) {
-        health = maxHealth;
+        health = static_cast<float>(maxHealth);
     }
 }
 
@@ -62,7 +62,7 @@ void StandInCharacter::OnItemPicked(IDropableItem& item) {
             LevelSystem::LevelController::OnCoinPicked(drop.amount);
         }
     } else if (drop.dropType == DropableItemType::Heal) {
-        health = std::min(maxHealth, health + drop.amount);
+        health = std::min(static_cast<float>(maxHealth), health + static_cast<float>(drop.amount));
     }
 }
 
@@ -115,14 +115,15 @@ void StandInCharacter::OnTriggerExit(Engine::Collider& other) {
     }
 }
 
-void StandInCharacter::TakeDamage(int damage) {
+bool StandInCharacter::TakeDamage(float damage) {
     if (isDead || invulnerable) {
-        return;
+        return false;
     }
-    health = std::max(0, health - damage);
-    if (health == 0) {
+    health = std::clamp(health - damage, 0.0f, static_cast<float>(maxHealth));
+    if (health <= 0.0f) {
         Die();
     }
+    return true;
 }
 
 void StandInCharacter::Die() {
@@ -130,7 +131,7 @@ void StandInCharacter::Die() {
         return;
     }
     isDead = true;
-    health = 0;
+    health = 0.0f;
     isMoving = false;
     OnDied.Invoke();
     deathCall = Tween::DelayedCall(DEATH_DELAY, [] { LevelSystem::LevelController::OnPlayerDied(); });

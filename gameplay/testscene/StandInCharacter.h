@@ -31,10 +31,14 @@ public:
     void MoveForwardAndDisable(float duration) override;
     void ResetDetector() override {}
     void MakeInvulnerable(float duration) override;
-    int CurrentHealth() const override { return health; }
+    int CurrentHealth() const override { return static_cast<int>(health); }
     int MaxHealth() const override { return maxHealth; }
     bool IsDead() const override { return isDead; }
     void OnItemPicked(IDropableItem& item) override;
+    // Loses health; at 0 the character dies and tells the level half a second later.
+    bool TakeDamage(float damage) override;
+    void TryAddClosestEnemy(IEnemyBehavior& /*enemy*/) override {}
+    VirtualCameraCase* MainCameraCase() const override { return nullptr; }
 
     // INavMeshAgent
     void OnNavMeshUpdated() override { onNavMesh = true; }
@@ -44,8 +48,6 @@ public:
     void OnTriggerExit(Engine::Collider& other) override;
     void OnDestroy() override;
 
-    // Loses health; at 0 the character dies and tells the level half a second later.
-    void TakeDamage(int damage);
     void Die();
 
     bool IsActive() const { return isActive; }
@@ -56,7 +58,7 @@ public:
 private:
     void WalkToOpenExit();
 
-    int health = 100;
+    float health = 100.0f;
     bool isDead = false;
     bool isActive = false;
     bool isMoving = false;

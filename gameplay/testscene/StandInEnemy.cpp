@@ -12,6 +12,18 @@ void StandInEnemy::SetEnemyData(int type, bool elite) {
     enemyType = type;
     isElite = elite;
     isDead = false;
+    health = hp;
+}
+
+void StandInEnemy::TakeDamage(float damage, const Engine::Vector3& /*projectilePosition*/,
+                              const Engine::Vector3& /*projectileDirection*/) {
+    if (isDead) {
+        return;
+    }
+    health -= damage;
+    if (health <= 0.0f) {
+        Die();
+    }
 }
 
 EnemyTier StandInEnemy::Tier() const {
@@ -43,6 +55,7 @@ void StandInEnemy::Die() {
         }
     }
     gameObject()->SetActive(false);
+    OnDiedEvent.Invoke(this);
     LevelSystem::LevelController::OnEnemyKilled(this);
 }
 

@@ -14,6 +14,9 @@ class StandInEnemy : public Engine::Behaviour, public IEnemyBehavior {
 public:
     static constexpr int FIRST_BOSS_TYPE = 100;
 
+    float hp = 100.0f;
+    float targetRingSize = 1.0f;
+
     void SetEnemyData(int type, bool elite) override;
     void SetPatrollingPoints(const std::vector<Engine::Vector3>& points) override { patrolPoints = points; }
     void Initialise() override { isInitialised = true; }
@@ -22,12 +25,20 @@ public:
     void AddDrop(const DropData& drop) override { drops.push_back(drop); }
     bool IsDead() const override { return isDead; }
     EnemyTier Tier() const override;
+    Engine::Transform* EnemyTransform() const override { return transform(); }
+    // Dies once the hits add up to its health.
+    void TakeDamage(float damage, const Engine::Vector3& projectilePosition,
+                    const Engine::Vector3& projectileDirection) override;
+    void Stun(float duration) override { stunnedFor = duration; }
+    float TargetRingSize() const override { return targetRingSize; }
 
     // Throws its drops and reports the kill.
     void Die();
 
     bool IsInitialised() const { return isInitialised; }
     int EnemyType() const { return enemyType; }
+    float Health() const { return health; }
+    float StunnedFor() const { return stunnedFor; }
     const std::vector<DropData>& Drops() const { return drops; }
     const std::vector<Engine::Vector3>& PatrolPoints() const { return patrolPoints; }
 
@@ -36,9 +47,11 @@ private:
     bool isElite = false;
     bool isDead = false;
     bool isInitialised = false;
+    float health = 0.0f;
+    float stunnedFor = 0.0f;
     std::vector<DropData> drops;
     std::vector<Engine::Vector3> patrolPoints;
 };
-IRONPACT_REFLECT(StandInEnemy)
+IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize)
 
 }  // namespace Lumaris::Ironpact
