@@ -7,37 +7,25 @@
 #include "enemies/units/OffscreenIndicatorsPanel.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/testscene/StandInEnemy.h"
 
 namespace Lumaris::Ironpact {
 namespace {
 
-// The game scene's arrow canvas: 1280x720 units, the arrows kept 50 units from the sides and the
-// bottom and 110 from the top, fed with the enemies a test lists.
+// The game scene's arrow canvas as shipped: 1280x720 units, the arrows kept 70 units from the sides,
+// 60 from the bottom and 110 from the top, fed with the enemies a test lists.
 class OffscreenEnemyIndicatorTest : public UnitsFixture {
 protected:
-    static constexpr float kLeft = 50.0f;
-    static constexpr float kBottom = 50.0f;
-    static constexpr float kWidth = 1280.0f - 100.0f;
-    static constexpr float kHeight = 720.0f - 160.0f;
+    static constexpr float kLeft = 70.0f;
+    static constexpr float kBottom = 60.0f;
+    static constexpr float kWidth = 1280.0f - 140.0f;
+    static constexpr float kHeight = 720.0f - 170.0f;
 
     OffscreenEnemyIndicatorTest() {
-        Engine::RectTransform* root = Engine::RectTransform::Create("Offscreen Indicators Canvas");
-        root->gameObject()->AddComponent<Engine::Canvas>();
-        auto* scaler = root->gameObject()->AddComponent<Engine::CanvasScaler>();
-        scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1280.0f, 720.0f};
-        scaler->matchWidthOrHeight = 1.0f;
-        Engine::RectTransform* area = Engine::RectTransform::Create("Offscreen Indicators", root);
-        area->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        area->SetSizeDelta({-100.0f, -160.0f});
-        area->SetAnchoredPosition({0.0f, -30.0f});
-        panel = area->gameObject()->AddComponent<OffscreenIndicatorsPanel>();
-        panel->indicatorPrefab =
-            Engine::RecordRef<Engine::ObjectTemplate>("offscreen_enemy_indicator", assets_.get());
+        Engine::GameObject* canvas =
+            Engine::Instantiate(assets_->Get<Engine::ObjectTemplate>("offscreen_indicators_canvas"));
+        panel = canvas->GetComponentInChildren<OffscreenIndicatorsPanel>();
         // As the room does, enemies whose object is gone are left out.
         panel->SetEnemySource([this] {
             std::vector<IEnemyBehavior*> alive;
@@ -48,7 +36,6 @@ protected:
             }
             return alive;
         });
-        Engine::Canvas::ForceUpdateCanvases();
     }
 
     // A living enemy of the room where the camera sees the viewport point (x, y) 25 m away.
