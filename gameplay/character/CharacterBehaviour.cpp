@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/GroundRing.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
@@ -184,7 +185,8 @@ void CharacterBehaviour::Initialise() {
     target->SetActive(true);
     playerTarget = target->transform();
 
-    mainCameraCase = CameraController::GetCamera(CameraType::Main);
+    // A scene without a camera controller (a test stage) plays without shakes.
+    mainCameraCase = CameraController::MainCamera() ? CameraController::GetCamera(CameraType::Main) : nullptr;
     if (Ironpact::EnemyDetector* detector = enemyDetector.Get()) {
         detector->Initialise(this);
     }
@@ -663,10 +665,11 @@ void CharacterBehaviour::SetTargetUnreachable() {
 
 void CharacterBehaviour::SetTargetRingColor(const Engine::Color& color) {
     targetRingColor = color;
-    if (Engine::RendererComponent* renderer = targetRingRenderer.Get()) {
-        if (Engine::Material* material = renderer->material()) {
-            material->SetColor("_BaseColor", color);
-        }
+    Engine::RendererComponent* renderer = targetRingRenderer.Get();
+    if (auto* groundRing = dynamic_cast<Engine::GroundRing*>(renderer)) {
+        groundRing->color = color;
+    } else if (Engine::Material* material = renderer ? renderer->material() : nullptr) {
+        material->SetColor("_BaseColor", color);
     }
 }
 
