@@ -2,6 +2,7 @@
 
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/Tween.h"
+#include "enemies/units/RagdollBehavior.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -13,7 +14,6 @@
 #include "engine/model/ModelLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/StringHash.h"
-#include "enemies/units/RagdollBehavior.h"
 #include "gameplay/character/CharacterAnimationHandler.h"
 #include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/guns/BaseGunBehavior.h"

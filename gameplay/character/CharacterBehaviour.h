@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/tween/TweenHandle.h"
+#include "enemies/units/HealthbarBehaviour.h"
+#include "enemies/units/IHealth.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/assets/ObjectRefJson.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -25,8 +27,6 @@
 #include "gameplay/characters/CharacterStats.h"
 #include "gameplay/characters/IPlayerCharacter.h"
 #include "gameplay/navigation/INavMeshAgent.h"
-#include "enemies/units/HealthbarBehaviour.h"
-#include "enemies/units/IHealth.h"
 
 namespace Engine {
 class MaterialPropertyBlock;
@@ -226,7 +226,8 @@ private:
     TweenCaseHandle jumpCall;
     TweenCaseHandle detectorRestoreCall;
 };
-IRONPACT_REFLECT(CharacterBehaviour, agent, enemyDetector, healthbarBehaviour, healingParticle, godModeParticle, targetRingPrefab,
-                 targetRingActiveColor, targetRingDisabledColor, targetRingSpecialColor, aimRingBehavior)
+IRONPACT_REFLECT(CharacterBehaviour, agent, enemyDetector, healthbarBehaviour, healingParticle,
+                 godModeParticle, targetRingPrefab, targetRingActiveColor, targetRingDisabledColor,
+                 targetRingSpecialColor, aimRingBehavior)
 
 }  // namespace Lumaris::Ironpact
