@@ -1,12 +1,19 @@
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/VectorMath.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "gameplay/character/BaseCharacterGraphics.h"
-#include "tests/gameplay/character/CharacterFixture.h"
+#include "presentation/audio/AudioClips.h"
+#include "presentation/audio/AudioController.h"
+#include "presentation/audio/AudioSourceCase.h"
+#include "support/AudioSignal.h"
+#include "tests/gameplay/character/GunFixture.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -122,6 +129,53 @@ TEST_F(CharacterMovementTest, AWallHoldsTheCharacter) {
     EXPECT_LT(character->transform()->position().z, 2.5f - 0.3f);
     EXPECT_GT(character->transform()->position().z, 1.5f);
     character->agent->SetEnabled(false);  // off the surface before the data goes
+}
+
+}  // namespace
+}  // namespace Lumaris::Ironpact
+
+namespace Lumaris::Ironpact {
+namespace {
+
+// Sounds on the loopback device last until the test renders, so every footstep holds a source of its own.
+class FootstepTest : public GunFixture {
+protected:
+    FootstepTest() {
+        EXPECT_TRUE(Engine::AudioDevice::OpenLoopback(44100));
+        clips.FootStepSound = Engine::AudioClip::FromPcm("footstep", AudioSignal::Tone(300.0f, 1.0f, 44100));
+        AudioController::Init(&clips, 4);
+    }
+    ~FootstepTest() override {
+        AudioController::UnloadStatic();
+        Engine::AudioDevice::Close();
+    }
+
+    int Footsteps() const {
+        int count = 0;
+        for (const AudioSourceCase& source : AudioController::AudioSourcesPool()) {
+            count += source.AudioSource() && source.AudioSource()->clip() == clips.FootStepSound ? 1 : 0;
+        }
+        return count;
+    }
+
+    AudioClips clips;
+};
+
+TEST_F(FootstepTest, OneFootstepOnStartingAndThenOneEveryHalfSecond) {
+    CharacterBehaviour* character = SpawnCharacter();
+    world.Step();
+    EXPECT_EQ(Footsteps(), 0);
+    control.input = {1.0f, 0.0f, 0.0f};
+    world.Step();
+    EXPECT_EQ(Footsteps(), 1);
+    StepSeconds(0.49);
+    EXPECT_EQ(Footsteps(), 1);
+    StepSeconds(1.1);  // three more half seconds (each ends on the first frame past it)
+    EXPECT_EQ(Footsteps(), 4);
+    control.input = Engine::Vector3{0.0f};
+    StepSeconds(1.0);
+    EXPECT_EQ(Footsteps(), 4);
+    EXPECT_FALSE(character->IsMoving());
 }
 
 }  // namespace

@@ -96,7 +96,12 @@ protected:
         characters->Initialise();
         weapon.upgradeType = UpgradeType::AK47;
     }
-    ~GunFixture() override { SaveController::UnloadStatic(); }
+    ~GunFixture() override {
+        CharactersController::UnloadStatic();
+        UpgradesDatabase empty;
+        UpgradesController::Initialise(empty);  // forgets the written records' upgrades
+        SaveController::UnloadStatic();
+    }
 
     // Spawned as the level controller does, with the gun, then set playing.
     CharacterBehaviour* SpawnArmed() {
