@@ -14,6 +14,12 @@
 #include "gameplay/level/LevelPreviewSimpleBehaviour.h"
 #include "gameplay/level/ObjectEnabler.h"
 #include "gameplay/level/PedestalBehavior.h"
+#include "gameplay/projectiles/GrenadeBehavior.h"
+#include "gameplay/projectiles/LavaBulletBehavior.h"
+#include "gameplay/projectiles/MinigunBulletBehavior.h"
+#include "gameplay/projectiles/MyPistolBulletBehaviour.h"
+#include "gameplay/projectiles/ShotgunBulletBehavior.h"
+#include "gameplay/projectiles/TeslaBulletBehavior.h"
 #include "gameplay/testscene/GameTestScript.h"
 #include "gameplay/testscene/StandInCharacter.h"
 #include "gameplay/testscene/StandInEnemy.h"
@@ -38,6 +44,12 @@ void RegisterGameplayTypes() {
         "LevelPreviewBossBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::LevelPreviewSimpleBehaviour>(
         "LevelPreviewSimpleBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<MinigunBulletBehavior>("MinigunBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<MyPistolBulletBehaviour>("MyPistolBulletBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<ShotgunBulletBehavior>("ShotgunBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<TeslaBulletBehavior>("TeslaBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<LavaBulletBehavior>("LavaBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<GrenadeBehavior>("GrenadeBehavior");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInCharacter>("StandInCharacter");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemy>("StandInEnemy");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemySource>("StandInEnemySource");
