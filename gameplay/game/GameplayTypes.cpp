@@ -1,6 +1,7 @@
 #include "gameplay/game/GameplayTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "gameplay/character/CharacterTypes.h"
 #include "gameplay/chest/InGameChestBehavior.h"
 #include "gameplay/chest/RewardedChestBehavior.h"
 #include "gameplay/drop/HealDropBehaviour.h"
@@ -54,6 +55,7 @@ void RegisterGameplayTypes() {
     Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemy>("StandInEnemy");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemySource>("StandInEnemySource");
     Engine::ComponentRegistry::RegisterIfAbsent<GameTestScript>("GameTestScript");
+    RegisterCharacterTypes();
 }
 
 }  // namespace Lumaris::Ironpact
