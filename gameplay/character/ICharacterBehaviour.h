@@ -54,9 +54,6 @@ public:
     // Raised when the live character dies.
     static inline SimpleCallback OnDied;
 
-    // A developer switch: while set, the player's projectiles deal no damage.
-    static inline bool NoDamage = false;
-
 private:
     static inline ICharacterBehaviour* live = nullptr;
 };

@@ -9,6 +9,14 @@
 #include "gameplay/drop/WeaponCardDropBehaviour.h"
 #include "gameplay/game/GameController.h"
 #include "gameplay/game/MainMenuController.h"
+#include "gameplay/guns/AK47GunBehavior.h"
+#include "gameplay/guns/LavaGunBehavior.h"
+#include "gameplay/guns/M4GunBehavior.h"
+#include "gameplay/guns/MiniGunBehavior.h"
+#include "gameplay/guns/MyMiniGunGunBehavior.h"
+#include "gameplay/guns/MyPistolBehavior.h"
+#include "gameplay/guns/ShotgunBehavior.h"
+#include "gameplay/guns/TeslaGunBehavior.h"
 #include "gameplay/level/GateExitPointBehaviour.h"
 #include "gameplay/level/LevelPreviewBossBehaviour.h"
 #include "gameplay/level/LevelPreviewDefaultBehaviour.h"
@@ -45,6 +53,14 @@ void RegisterGameplayTypes() {
         "LevelPreviewBossBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::LevelPreviewSimpleBehaviour>(
         "LevelPreviewSimpleBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<::AK47GunBehavior>("AK47GunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<::M4GunBehavior>("M4GunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<::MyMiniGunGunBehavior>("MyMiniGunGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<::MyPistolBehavior>("MyPistolBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<MiniGunBehavior>("MiniGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<ShotgunBehavior>("ShotgunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<LavaGunBehavior>("LavaGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<TeslaGunBehavior>("TeslaGunBehavior");
     Engine::ComponentRegistry::RegisterIfAbsent<MinigunBulletBehavior>("MinigunBulletBehavior");
     Engine::ComponentRegistry::RegisterIfAbsent<MyPistolBulletBehaviour>("MyPistolBulletBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<ShotgunBulletBehavior>("ShotgunBulletBehavior");

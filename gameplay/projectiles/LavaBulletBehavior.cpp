@@ -6,6 +6,7 @@
 #include "core/physics/PhysicsHelper.h"
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/Tween.h"
+#include "enemies/IEnemyBehavior.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/math/VectorMath.h"
@@ -14,6 +15,7 @@
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/ICharacterBehaviour.h"
 #include "gameplay/projectiles/CombatEffects.h"
 #include "gameplay/projectiles/CombatSounds.h"
@@ -108,7 +110,7 @@ void LavaBulletBehavior::Explode() {
         const float distance = Engine::Vectors::Distance(center, enemy->EnemyTransform()->position());
         const float f = explosionRadius == 0.0f ? 0.0f : Engine::Mathf::Clamp01(distance / explosionRadius);
         const float dealt =
-            ICharacterBehaviour::NoDamage ? 0.0f : static_cast<float>(damageValue.Lerp(1.0f - f));
+            CharacterBehaviour::NoDamage() ? 0.0f : static_cast<float>(damageValue.Lerp(1.0f - f));
         enemy->TakeDamage(dealt, center, direction);
         CombatEffects::ShakeMainCamera(EXPLOSION_SHAKE_GAIN);
     }

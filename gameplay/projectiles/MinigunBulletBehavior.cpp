@@ -1,5 +1,6 @@
 #include "gameplay/projectiles/MinigunBulletBehavior.h"
 
+#include "enemies/IEnemyBehavior.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/projectiles/CombatEffects.h"
 

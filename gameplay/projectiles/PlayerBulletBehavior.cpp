@@ -2,10 +2,12 @@
 
 #include "core/physics/PhysicsHelper.h"
 #include "core/tween/Tween.h"
+#include "enemies/IEnemyBehavior.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/ICharacterBehaviour.h"
 
 namespace Lumaris::Ironpact {
@@ -14,7 +16,7 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, IEnemyBeh
                                       float autoDisableTime, bool disableOnHit) {
     damage = newDamage;
     speed = newSpeed;
-    currentTarget = EnemyRef(target);
+    currentTarget = EnemyHandle(target);
     autoDisableOnHit = disableOnHit;
     disableTweenCase.KillActive();
     disableTweenCase.Reset();
@@ -52,7 +54,7 @@ void PlayerBulletBehavior::OnTriggerEnter(Engine::Collider& other) {
     if (autoDisableOnHit) {
         SwitchOff();
     }
-    const float dealt = ICharacterBehaviour::NoDamage ? 0.0f : damage;
+    const float dealt = CharacterBehaviour::NoDamage() ? 0.0f : damage;
     enemy->TakeDamage(dealt, transform()->position(), transform()->forward());
     OnEnemyHitted(*enemy);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/tween/TweenHandle.h"
-#include "enemies/EnemyRef.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Behaviour.h"
+#include "gameplay/character/EnemyHandle.h"
 
 namespace Lumaris::Ironpact {
 
@@ -34,7 +34,7 @@ protected:
     float speed = 0.0f;
     bool autoDisableOnHit = false;
     TweenCaseHandle disableTweenCase;
-    EnemyRef currentTarget;
+    EnemyHandle currentTarget;
 };
 
 }  // namespace Lumaris::Ironpact

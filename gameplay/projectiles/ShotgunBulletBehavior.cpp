@@ -1,6 +1,7 @@
 #include "gameplay/projectiles/ShotgunBulletBehavior.h"
 
 #include "core/tween/TransformTweenCases.h"
+#include "enemies/IEnemyBehavior.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/projectiles/CombatEffects.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tween/TransformTweenCases.h"
+#include "enemies/IEnemyBehavior.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternions.h"
 #include "engine/math/VectorMath.h"
@@ -48,7 +49,7 @@ void TeslaBulletBehavior::CollectTargets() {
 }
 
 void TeslaBulletBehavior::FixedUpdate() {
-    std::erase_if(targets, [](const EnemyRef& enemy) { return !enemy; });
+    std::erase_if(targets, [](const EnemyHandle& enemy) { return !enemy; });
     if (IsDone()) {
         DisableBullet();
         return;
@@ -76,7 +77,7 @@ void TeslaBulletBehavior::OnEnemyHitted(IEnemyBehavior& enemy) {
     enemy.Stun(stunDuration);
     CombatEffects::PlayAt(PARTICLE_HIT_HASH, transform()->position());
     ClearTrail();
-    std::erase_if(targets, [&enemy](const EnemyRef& target) {
+    std::erase_if(targets, [&enemy](const EnemyHandle& target) {
         return !target || target.Get()->IsDead() || target.Is(&enemy);
     });
     ++hitsPerformed;

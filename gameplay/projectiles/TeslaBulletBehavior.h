@@ -44,7 +44,7 @@ private:
     void DisableBullet();
     void ClearTrail();
 
-    std::vector<EnemyRef> targets;
+    std::vector<EnemyHandle> targets;
     int targetsHitGoal = 1;
     int hitsPerformed = 0;
     float stunDuration = 0.0f;

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
+#include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/ICharacterBehaviour.h"
 #include "gameplay/level/ActiveRoom.h"
 #include "gameplay/level/EnemyEntityData.h"
@@ -43,7 +44,7 @@ protected:
         ActiveRoom::Initialise(level_);
     }
     ~CombatFixture() override {
-        Lumaris::Ironpact::ICharacterBehaviour::NoDamage = false;
+        Lumaris::Ironpact::CharacterBehaviour::SetNoDamage(false);
         Lumaris::Ironpact::ICharacterBehaviour::SetLive(nullptr);
         ActiveRoom::Unload();
         Engine::SceneManager::Reset();

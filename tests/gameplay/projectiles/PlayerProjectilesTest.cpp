@@ -53,7 +53,7 @@ TEST_F(PlayerProjectilesTest, ContactHurtsTheLivingPassesTheDeadAndStopsAtWalls)
             enemy->gameObject()->SetActive(true);
         }
         Engine::GameObject* wall = c.wallInFront ? Wall({0.0f, 1.0f, 2.0f}) : nullptr;
-        ICharacterBehaviour::NoDamage = c.noDamage;
+        CharacterBehaviour::SetNoDamage(c.noDamage);
         auto* bullet = Fire<MinigunBulletBehavior>("proj_bullet_minigun", 12.0f, 30.0f, 5.0f, true);
         world_.Step(12);
         EXPECT_FLOAT_EQ(Lost(*enemy), c.expectedLoss);
