@@ -2,6 +2,7 @@
 
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/Tween.h"
+#include "enemies/units/RagdollBehavior.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -56,6 +57,8 @@ void BaseCharacterGraphics::Initialise(CharacterBehaviour* owner) {
     if (!animator) {
         return;
     }
+    ragdoll = std::make_shared<RagdollBehavior>();
+    ragdoll->Initialise(animator->transform());
     animationHandler = animator->GetComponent<CharacterAnimationHandler>();
     if (!animationHandler) {
         animationHandler = animator->gameObject()->AddComponent<CharacterAnimationHandler>();
@@ -204,9 +207,19 @@ void BaseCharacterGraphics::EnableRagdoll() {
         animator->SetEnabled(false);
     }
     SetGunActive(characterBehaviour.Get(), false);
+    if (ragdoll) {
+        ragdoll->ActivateWithForce(transform()->position() + transform()->forward(), kRagdollForce,
+                                   kRagdollRadius);
+    }
 }
 
+// The bodies go back to the poses they were found in, so the animator starts again from the model's
+// own pose rather than from where the body fell.
 void BaseCharacterGraphics::DisableRagdoll() {
+    if (ragdoll) {
+        ragdoll->Disable();
+        ragdoll->Reset();
+    }
     SetRigWeight(1.0f);
     SetGunActive(characterBehaviour.Get(), true);
     if (Engine::Animator* animator = characterAnimator.Get()) {

@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/GroundRing.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,9 @@
 #include "gameplay/character/AimRingBehavior.h"
 #include "gameplay/character/BaseCharacterGraphics.h"
 #include "gameplay/character/EnemyDetector.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/characters/CharacterStageData.h"
+#include "gameplay/characters/CharactersController.h"
 #include "gameplay/chest/AbstractChestBehavior.h"
 #include "gameplay/drop/IDropableItem.h"
 #include "gameplay/game/GameController.h"
@@ -181,7 +185,8 @@ void CharacterBehaviour::Initialise() {
     target->SetActive(true);
     playerTarget = target->transform();
 
-    mainCameraCase = CameraController::GetCamera(CameraType::Main);
+    // A scene without a camera controller (a test stage) plays without shakes.
+    mainCameraCase = CameraController::MainCamera() ? CameraController::GetCamera(CameraType::Main) : nullptr;
     if (Ironpact::EnemyDetector* detector = enemyDetector.Get()) {
         detector->Initialise(this);
     }
@@ -660,10 +665,11 @@ void CharacterBehaviour::SetTargetUnreachable() {
 
 void CharacterBehaviour::SetTargetRingColor(const Engine::Color& color) {
     targetRingColor = color;
-    if (Engine::RendererComponent* renderer = targetRingRenderer.Get()) {
-        if (Engine::Material* material = renderer->material()) {
-            material->SetColor("_BaseColor", color);
-        }
+    Engine::RendererComponent* renderer = targetRingRenderer.Get();
+    if (auto* groundRing = dynamic_cast<Engine::GroundRing*>(renderer)) {
+        groundRing->color = color;
+    } else if (Engine::Material* material = renderer ? renderer->material() : nullptr) {
+        material->SetColor("_BaseColor", color);
     }
 }
 
@@ -865,12 +871,59 @@ void CharacterBehaviour::OnDestroy() {
 
 // ---- health bar ----
 
-void CharacterBehaviour::InitialiseHealthbar() {}
-void CharacterBehaviour::MoveHealthbarToStage() {}
-void CharacterBehaviour::OnHealthbarHealthChanged() {}
-void CharacterBehaviour::ReloadHealthbar() {}
-void CharacterBehaviour::DisableHealthbar() {}
-void CharacterBehaviour::FollowHealthbar() {}
-void CharacterBehaviour::DestroyHealthbar() {}
+namespace {
+
+Engine::Vector3 SelectedStageHealthBarOffset() {
+    const Character* selected = CharactersController::SelectedCharacter();
+    const CharacterStageData* stage = selected ? selected->GetCurrentStage() : nullptr;
+    return stage ? stage->HealthBarOffset() : Engine::Vector3{0.0f};
+}
+
+}  // namespace
+
+void CharacterBehaviour::InitialiseHealthbar() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->Initialise(transform(), &healthView, true, SelectedStageHealthBarOffset(),
+                        Ironpact::HealthbarBehaviour::HEALTH_NUMBER_LEVEL, false);
+    }
+}
+
+// Each stage's body has its own height, so the bar moves with the graphics.
+void CharacterBehaviour::MoveHealthbarToStage() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->SetOffset(SelectedStageHealthBarOffset());
+    }
+}
+
+void CharacterBehaviour::OnHealthbarHealthChanged() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->OnHealthChanged();
+    }
+}
+
+void CharacterBehaviour::ReloadHealthbar() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->EnableBar();
+        bar->RedrawHealth();
+    }
+}
+
+void CharacterBehaviour::DisableHealthbar() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->DisableBar();
+    }
+}
+
+void CharacterBehaviour::FollowHealthbar() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->FollowUpdate();
+    }
+}
+
+void CharacterBehaviour::DestroyHealthbar() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->Destroy();
+    }
+}
 
 }  // namespace Lumaris::Ironpact

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/tween/TweenHandle.h"
+#include "enemies/units/HealthbarBehaviour.h"
+#include "enemies/units/IHealth.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/assets/ObjectRefJson.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -54,6 +56,7 @@ public:
 
     Engine::Ref<Engine::NavMeshAgent> agent;
     Engine::Ref<Ironpact::EnemyDetector> enemyDetector;
+    Engine::Ref<Ironpact::HealthbarBehaviour> healthbarBehaviour;
     Engine::Ref<Engine::ParticleSystem> healingParticle;
     Engine::Ref<Engine::ParticleSystem> godModeParticle;
     Engine::RecordRef<Engine::ObjectTemplate> targetRingPrefab;
@@ -119,6 +122,9 @@ public:
     void SpawnWeapon();
 
     float Health() const { return currentHealth; }
+    // The health as the health bar reads it.
+    const IHealth& HealthSource() const { return healthView; }
+    Ironpact::HealthbarBehaviour* HealthbarBehaviour() const { return healthbarBehaviour.Get(); }
     float MaxHealthValue() const { return static_cast<float>(stats.health); }
     bool FullHealth() const { return currentHealth == MaxHealthValue(); }
     BaseCharacterGraphics* Graphics() const;
@@ -167,6 +173,18 @@ private:
     void FollowHealthbar();
     void DestroyHealthbar();
 
+    // The character's health seen through IHealth, whose float readers share their names with the
+    // whole-number ones of ICharacterBehaviour.
+    class HealthView : public IHealth {
+    public:
+        explicit HealthView(const CharacterBehaviour& character) : owner(character) {}
+        float CurrentHealth() const override { return owner.currentHealth; }
+        float MaxHealth() const override { return owner.MaxHealthValue(); }
+
+    private:
+        const CharacterBehaviour& owner;
+    };
+
     static inline Engine::Ref<CharacterBehaviour> characterBehaviour;
     static inline bool noDamage = false;
 
@@ -176,6 +194,7 @@ private:
     std::shared_ptr<Engine::MaterialPropertyBlock> hitShinePropertyBlock;
     TweenCaseHandle hitShineTweenCase;
     CharacterStats stats;
+    HealthView healthView{*this};
     Engine::Ref<BaseGunBehavior> gunBehaviour;
     const Engine::ObjectTemplate* gunPrefabGraphics = nullptr;
     float currentHealth = 0.0f;
@@ -207,7 +226,8 @@ private:
     TweenCaseHandle jumpCall;
     TweenCaseHandle detectorRestoreCall;
 };
-IRONPACT_REFLECT(CharacterBehaviour, agent, enemyDetector, healingParticle, godModeParticle, targetRingPrefab,
-                 targetRingActiveColor, targetRingDisabledColor, targetRingSpecialColor, aimRingBehavior)
+IRONPACT_REFLECT(CharacterBehaviour, agent, enemyDetector, healthbarBehaviour, healingParticle,
+                 godModeParticle, targetRingPrefab, targetRingActiveColor, targetRingDisabledColor,
+                 targetRingSpecialColor, aimRingBehavior)
 
 }  // namespace Lumaris::Ironpact

@@ -16,6 +16,7 @@ namespace Lumaris::Ironpact {
 
 void EnemyDetector::Initialise(IEnemyDetector* owner) {
     enemyDetector = owner;
+    ownerComponent = dynamic_cast<Engine::Component*>(owner);
     detectorCollider = GetComponent<Engine::SphereCollider>();
     detectedEnemies.clear();
     detectedEnemiesCount = 0;
@@ -118,10 +119,15 @@ void EnemyDetector::UpdateClosestEnemy() {
             }
         }
     }
-    if (best != closestEnemy.Get() && enemyDetector) {
+    if (best != closestEnemy.Get() && IsOwnerAlive()) {
         enemyDetector->OnCloseEnemyChanged(best);
     }
     closestEnemy = EnemyHandle(best);
+}
+
+// The owner may go first when a scene is torn down; the exits that follow must not reach it.
+bool EnemyDetector::IsOwnerAlive() const {
+    return enemyDetector && (ownerComponent.IsEmpty() || ownerComponent.IsAlive());
 }
 
 void EnemyDetector::Update() {

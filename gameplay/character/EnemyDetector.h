@@ -47,6 +47,7 @@ private:
     void Add(IEnemyBehavior& enemy);
     // Entries whose enemy was destroyed without an exit report leave the list.
     void DropDestroyed();
+    bool IsOwnerAlive() const;
 
     Engine::Ref<Engine::SphereCollider> detectorCollider;
     int detectedEnemiesCount = 0;
@@ -54,6 +55,7 @@ private:
     EnemyHandle closestEnemy;
     float nextClosestCheckTime = 0.0f;
     IEnemyDetector* enemyDetector = nullptr;
+    Engine::Ref<Engine::Component> ownerComponent;
 };
 IRONPACT_REFLECT(EnemyDetector, checkDelay)
 
