@@ -196,12 +196,7 @@ void CharacterBehaviour::Initialise() {
     if (AimRingBehavior* ring = aimRingBehavior.Get()) {
         ring->Init(transform());
     }
-    if (const Engine::ObjectTemplate* ringTemplate = targetRingPrefab.Get()) {
-        Engine::GameObject* ring =
-            Engine::Instantiate(*ringTemplate, kRingHiddenPosition, Engine::kIdentityRotation);
-        targetRing = ring;
-        targetRingRenderer = ring->GetComponentInChildren<Engine::RendererComponent>(true);
-    }
+    CreateTargetRing();
     if (AimRingBehavior* ring = aimRingBehavior.Get()) {
         ring->Hide();
     }
@@ -630,6 +625,9 @@ void CharacterBehaviour::OnCloseEnemyChanged(IEnemyBehavior* enemy) {
     }
     closestEnemyBehaviour = EnemyHandle(enemy);
     activeMovementSettings = movementAimingSettings;
+    if (IsTargetRingGoing()) {
+        CreateTargetRing();  // the last one goes down with a destroyed target
+    }
     if (Engine::GameObject* ring = targetRing.Get()) {
         ring->SetActive(true);
         ring->transform()->SetRotation(Engine::kIdentityRotation);
@@ -643,6 +641,28 @@ void CharacterBehaviour::OnCloseEnemyChanged(IEnemyBehavior* enemy) {
     }
     CameraController::SetEnemyTarget(enemyTransform);
     SetTargetActive();
+}
+
+bool CharacterBehaviour::IsTargetRingGoing() const {
+    const Engine::GameObject* ring = targetRing.Get();
+    for (const Engine::Transform* node = ring ? ring->transform() : nullptr; node; node = node->parent()) {
+        if (node->gameObject()->IsDestroying()) {
+            return true;
+        }
+    }
+    return ring == nullptr;
+}
+
+void CharacterBehaviour::CreateTargetRing() {
+    const Engine::ObjectTemplate* ringTemplate = targetRingPrefab.Get();
+    if (!ringTemplate) {
+        return;
+    }
+    Engine::GameObject* ring =
+        Engine::Instantiate(*ringTemplate, kRingHiddenPosition, Engine::kIdentityRotation);
+    targetRing = ring;
+    targetRingRenderer = ring->GetComponentInChildren<Engine::RendererComponent>(true);
+    SetTargetRingColor(targetRingColor);
 }
 
 void CharacterBehaviour::HideTargetRing() {
@@ -855,6 +875,13 @@ void CharacterBehaviour::OnDestroy() {
         ring->OnPlayerDestroyed();
     }
     DestroyHealthbar();
+    // The ring and the look point live outside the character's hierarchy, so they go with it by hand.
+    if (Engine::GameObject* ring = targetRing.Get()) {
+        Engine::Destroy(ring);
+    }
+    if (Engine::Transform* target = playerTarget.Get()) {
+        Engine::Destroy(target->gameObject());
+    }
     hitShineTweenCase.KillActive();
     ringTweenCase.KillActive();
     invulnerabilityCall.KillActive();

@@ -163,6 +163,9 @@ private:
     void HitEffect();
     void ShowDamageText(float damage);
     void SetTargetRingColor(const Engine::Color& color);
+    // True when there is no ring, or it is going with a destroyed target it sits under.
+    bool IsTargetRingGoing() const;
+    void CreateTargetRing();
     void HideTargetRing();
     void ApplyRadius(float radius);
     void InitialiseHealthbar();

@@ -113,6 +113,22 @@ TEST_F(EnemyDetectorTest, ADestroyedEnemyLeavesByItsTriggerExit) {
     EXPECT_EQ(log.reports.back(), other);
 }
 
+// The ring sits under its target, so a target destroyed outright takes the ring with it.
+TEST_F(EnemyDetectorTest, TheNextTargetGetsARingAfterOneWasDestroyedWithIt) {
+    CharacterBehaviour* character = SpawnCharacter();
+    ScriptedEnemy* doomed = SpawnEnemy({1.0f, 0.0f, 1.0f});
+    ScriptedEnemy* next = SpawnEnemy({3.0f, 0.0f, 3.0f});
+    world.Step(2);
+    ASSERT_EQ(character->ClosestEnemyBehaviour(), doomed);
+    ASSERT_EQ(character->TargetRing()->transform()->parent(), doomed->transform());
+    Engine::Destroy(doomed->gameObject());
+    world.Step(3);
+    ASSERT_EQ(character->ClosestEnemyBehaviour(), next);
+    ASSERT_NE(character->TargetRing(), nullptr);
+    EXPECT_EQ(character->TargetRing()->transform()->parent(), next->transform());
+    EXPECT_TRUE(character->TargetRing()->activeSelf());
+}
+
 TEST_F(EnemyDetectorTest, ReloadForgetsEveryoneWithoutAReport) {
     SpawnEnemy({1.0f, 0.0f, 0.0f});
     world.Step(2);
