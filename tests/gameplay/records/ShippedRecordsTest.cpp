@@ -135,6 +135,9 @@ TEST_F(ShippedRecordsTest, TheGameSceneHasPresetsForEveryDifficultyAndHidesTheDe
         nlohmann::json::parse(std::ifstream(IRONPACT_SOURCE_ASSETS "/scenes/Game.json"));
     nlohmann::json balanceComponent;
     for (const auto& object : scene) {
+        if (!object.contains("components")) {
+            continue;  // a template instance brings its components from its template
+        }
         for (const auto& component : object["components"]) {
             balanceComponent = component["type"] == "BalanceController" ? component : balanceComponent;
         }
