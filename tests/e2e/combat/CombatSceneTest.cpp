@@ -11,7 +11,7 @@ namespace {
 
 // The frames of the scripted fight (at the fixed step) that show each thing to check.
 constexpr int kBehindTheWallFrame = 530;
-constexpr int kRifleFrame = 780;
+constexpr int kRifleFrame = 777;
 constexpr int kLavaShellFrame = 1790;
 constexpr int kTeslaBoltFrame = 2080;
 constexpr int kEndFrame = 2500;
@@ -36,11 +36,11 @@ bool Near(int value, int target, int tolerance) {
 }
 
 // Where the character stands (the camera follows it) and the stand-ins of each wave in front of it.
-const Box kCharacter{615, 335, 665, 392};
+const Box kCharacter{615, 325, 665, 392};
 const Box kWholeFrame{0, 0, 1280, 720};
-const Box kHiddenStandIn{580, 140, 700, 215};
-const Box kLeftStandIn{510, 170, 600, 250};
-const Box kLineOfFire{555, 200, 645, 330};
+const Box kHiddenStandIn{590, 190, 700, 250};
+const Box kLeftStandIn{515, 215, 600, 280};
+const Box kLineOfFire{560, 230, 650, 320};
 
 bool Floor(int r, int g, int b) {
     return Near(r, 88, 14) && Near(g, 104, 14) && Near(b, 120, 14);
