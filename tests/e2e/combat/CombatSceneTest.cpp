@@ -101,7 +101,7 @@ TEST(CombatSceneTest, TheCharacterJumpsInKillsWithEveryGunAndFallsWithoutAShotOn
     std::filesystem::remove_all(folder);
 }
 
-TEST(CombatSceneTest, ShotsShowTheRingColoursTheBulletStreakTheLavaShellAndTheTeslaBolt) {
+TEST(CombatSceneTest, ShotsShowTheCharacterItsAimRingTheTargetRingColoursAndABulletStreak) {
     const std::string folder = MakeTempFolder("ironpact-combat-shots");
 
     const Image hidden = Shot(kBehindTheWallFrame, folder);
@@ -117,6 +117,11 @@ TEST(CombatSceneTest, ShotsShowTheRingColoursTheBulletStreakTheLavaShellAndTheTe
     EXPECT_GT(Count(rifle, kLeftStandIn, EliteGold), 300) << "the gold ring under the elite";
     EXPECT_GT(Count(rifle, kLineOfFire, BulletStreak), 40) << "a bullet streak";
 
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CombatSceneTest, ShotsShowALavaShellInTheAirAndATeslaBolt) {
+    const std::string folder = MakeTempFolder("ironpact-combat-flights");
     const Image lava = Shot(kLavaShellFrame, folder);
     ASSERT_FALSE(lava.empty());
     EXPECT_GT(Count(lava, kLineOfFire, Lava), 150) << "a lava shell in the air";
