@@ -20,9 +20,7 @@ protected:
         CharactersController::SetExperienceLevelSource([] { return 1000; });
     }
     void SetUp() override {
-        assets_ = std::make_unique<Engine::AssetDatabase>();
-        assets_->Load({"records/upgrades", "records/weapons", "records/characters", "levels"});
-        Engine::AssetDatabase::SetMain(assets_.get());
+        LoadShipped();
         levels_ = assets_->Get<LevelSystem::GameSettings>("game_settings").LevelsDatabase();
         levels_->Initialise();
         presets = {Preset(Difficulty::Easy), Preset(Difficulty::Normal), Preset(Difficulty::Medium),
