@@ -601,9 +601,11 @@ void CharacterBehaviour::HitEffect() {
 void CharacterBehaviour::ShowDamageText(float damage) {
     const Engine::Vector3 jitter{Engine::Random::Range(-0.3f, 0.3f), 0.0f,
                                  Engine::Random::Range(-0.1f, 0.1f)};
-    FloatingTextController::SpawnFloatingText(
-        "PlayerHit", transform()->position() + kDamageTextOffset + jitter, "-" + WholeNumberText(damage),
-        Engine::kIdentityRotation, 1.0f, Engine::Color::white);
+    // Appended rather than "-" + text: GCC 12 at -O3 warns falsely on that form.
+    std::string text = "-";
+    text.append(WholeNumberText(damage));
+    FloatingTextController::SpawnFloatingText("PlayerHit", transform()->position() + kDamageTextOffset + jitter,
+                                              text, Engine::kIdentityRotation, 1.0f, Engine::Color::white);
 }
 
 void CharacterBehaviour::OnCloseEnemyChanged(IEnemyBehavior* enemy) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/tween/Tween.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteAtlas.h"
@@ -34,6 +36,7 @@ protected:
 
     CombatFixture() {
         Engine::SpriteAtlas::LoadDefault();
+        Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
         Lumaris::Ironpact::RegisterGameTypes();
         assets_ = std::make_unique<Engine::AssetDatabase>();
         assets_->Load({"records", "templates", "levels"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/GameTypes.h"
 #include "core/save/SaveFixture.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -86,8 +88,9 @@ protected:
         return *assets_;
     }
     Engine::AssetDatabase& LoadShipped() {
-        // The shipped records name templates (each stage's graphics and gun).
+        // The weapon stages and character stages name their gun, projectile and graphics templates.
         Lumaris::Ironpact::RegisterGameTypes();
+        Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
         assets_ = std::make_unique<Engine::AssetDatabase>();
         assets_->Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(assets_.get());

@@ -177,14 +177,14 @@ Engine::Routine CombatTestScript::BehindTheWall() {
     const Engine::Vector3 at = character->transform()->position();
     Engine::GameObject* wall = Engine::GameObject::Create("Cover Wall");
     wall->SetLayer(Engine::LayerMask::NameToLayer("Obstacle"));
-    wall->transform()->SetPosition(at + Engine::Vector3{0.0f, 1.25f, 2.6f});
-    wall->AddComponent<Engine::BoxCollider>()->SetSize({2.4f, 2.5f, 0.5f});
+    wall->transform()->SetPosition(at + Engine::Vector3{0.0f, 0.8f, 2.6f});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({2.4f, 1.6f, 0.5f});
     Engine::GameObject* look = Engine::GameObject::Create("Look");
     look->transform()->SetParent(wall->transform(), false);
-    look->transform()->SetLocalScale({2.4f, 2.5f, 0.5f});
+    look->transform()->SetLocalScale({2.4f, 1.6f, 0.5f});
     look->AddComponent<Engine::MeshFilter>(Engine::PrimitiveType::Cube);
     if (const auto* material =
-            Engine::AssetDatabase::Main()->Find<Engine::MaterialRecord>("mat_combat_wall")) {
+            Engine::AssetDatabase::Main()->Find<Engine::MaterialRecord>("mat_combat_crate")) {
         look->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material->material());
     }
     Engine::Ref<StandInEnemy> hidden = SpawnStandIn(at + Engine::Vector3{0.0f, 0.0f, 5.0f}, 40.0f, false);

@@ -24,7 +24,7 @@ public:
     static constexpr float WAVE_TIME_LIMIT = 10.0f;
 
     Engine::Ref<Engine::Transform> cameraTransform;
-    Engine::Vector3 cameraOffset{0.0f, 20.5f, -8.0f};
+    Engine::Vector3 cameraOffset{0.0f, 18.0f, -12.6f};
 
     void Start() override;
     void FixedUpdate() override;

@@ -21,10 +21,7 @@ protected:
         CharactersController::SetExperienceLevelSource([] { return 1000; });
     }
     void SetUp() override {
-        assets_ = std::make_unique<Engine::AssetDatabase>();
-        RegisterGameTypes();
-        assets_->Load({"records", "templates", "levels"});
-        Engine::AssetDatabase::SetMain(assets_.get());
+        LoadShipped();
         levels_ = assets_->Get<LevelSystem::GameSettings>("game_settings").LevelsDatabase();
         levels_->Initialise();
         presets = {Preset(Difficulty::Easy), Preset(Difficulty::Normal), Preset(Difficulty::Medium),
