@@ -25,12 +25,25 @@ void NavMeshBuildWorker::WaitUntilIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+void NavMeshBuildWorker::Hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void NavMeshBuildWorker::Release() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    wake_.notify_one();
+}
+
 void NavMeshBuildWorker::Run() {
     for (;;) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return !jobs_.empty(); });
+            wake_.wait(lock, [this] { return !jobs_.empty() && !held_; });
             job = std::move(jobs_.front());
             jobs_.pop_front();
             busy_ = true;

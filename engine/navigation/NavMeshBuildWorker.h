@@ -30,6 +30,9 @@ public:
     void Queue(std::shared_ptr<Job> job);
     // Blocks until every queued job has finished (loading screens, tests).
     void WaitUntilIdle();
+    // While held, queued jobs wait and the one running finishes: tests that need a build still pending.
+    void Hold();
+    void Release();
 
 private:
     NavMeshBuildWorker();
@@ -40,6 +43,7 @@ private:
     std::condition_variable idle_;
     std::deque<std::shared_ptr<Job>> jobs_;
     bool busy_ = false;
+    bool held_ = false;
     std::thread thread_;
 };
 

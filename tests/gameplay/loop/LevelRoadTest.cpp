@@ -51,12 +51,14 @@ TEST_F(LevelRoadTest, TheSavedLevelIsBuiltBehindTheMenuWithItsEnemiesWaiting) {
 
 // Play pressed while the room's mesh is still being built starts the room only once it is ready.
 TEST_F(LevelRoadTest, PlayStartsOnceTheMeshIsReadyEvenWhenPressedMidRebuild) {
+    Engine::NavMeshBuildWorker::Get().Hold();
     StartGame();
     LevelController::OnGameStarted(true);
     EXPECT_TRUE(LevelController::IsGameplayActive());
     for (IEnemyBehavior* enemy : ActiveRoom::Enemies()) {
         EXPECT_FALSE(static_cast<StandInEnemy*>(enemy)->IsInitialised());
     }
+    Engine::NavMeshBuildWorker::Get().Release();
     FinishNavMesh();
     for (IEnemyBehavior* enemy : ActiveRoom::Enemies()) {
         EXPECT_TRUE(static_cast<StandInEnemy*>(enemy)->IsInitialised());
