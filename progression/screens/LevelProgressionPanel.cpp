@@ -45,7 +45,9 @@ void LevelProgressionPanel::LoadPanel() {
     const int worldIndex = ActiveRoom::CurrentWorldIndex();
     const int levelIndex = ActiveRoom::CurrentLevelIndex();
     WorldData* world = levelsDatabase ? levelsDatabase->GetWorld(worldIndex) : nullptr;
-    WorldData* nextWorld = levelsDatabase ? levelsDatabase->GetWorld(worldIndex + 1) : nullptr;
+    // The database wraps past its last world; the row only points at a world that really follows.
+    const bool hasNextWorld = levelsDatabase && worldIndex + 1 < levelsDatabase->GetWorldsAmount();
+    WorldData* nextWorld = hasNextWorld ? levelsDatabase->GetWorld(worldIndex + 1) : nullptr;
 
     for (PreviewCase& previewCase : previewCases) {
         previewCase.Reset();

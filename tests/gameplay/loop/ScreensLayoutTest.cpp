@@ -63,6 +63,7 @@ protected:
 
 TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWide) {
     StartGame();
+    Play();  // pausing and resuming need a level in play
     UIPage* menuPage = UIController::GetPage<UIMainMenu>();
     UIPage* gamePage = UIController::GetPage<UIGame>();
     const PageLayout menu = {

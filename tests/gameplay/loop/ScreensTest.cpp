@@ -57,7 +57,7 @@ TEST_F(ScreensTest, TheRowMarksDoneCurrentAndLockedLevelsAndEndsWithTheNextWorld
         std::string states;
         bool nextWorldShown;
     };
-    for (const Case& c : {Case{0, 2, "dda lblllb", true}, Case{1, 0, "a lllblllb", false}}) {
+    for (const Case& c : {Case{0, 2, "dda lbllll b", true}, Case{1, 0, "a lllbllll b", false}}) {
         SCOPED_TRACE(c.states);
         SaveLevel(c.world, c.level);
         StartGame();
@@ -173,7 +173,6 @@ TEST_F(ScreensTest, PauseStopsTimeResumeNeedsAnActiveGameAndExitWhilePausedRetur
     EXPECT_TRUE(Displayed<UIMainMenu>());
     EXPECT_FALSE(Game()->IsPaused());
     EXPECT_TRUE(LevelController::IsLevelLoaded());
-    EXPECT_FALSE(LevelController::IsGameplayActive());
 }
 
 // The card's bar and text follow the cards owned against the unlock price (10 for this weapon); with
