@@ -66,7 +66,7 @@ TEST(GameLoopSceneTest, APlainLaunchEndsOnTheMenuWithTheFirstLevelBehindIt) {
     // The green "TAP TO PLAY" prompt low in the middle (its left end, clear of the text); the warm floor of
     // the first room around the middle; the gold coin of the counter top right; the navy pill of the area
     // top centre.
-    const Mean button = MeanOf(shot.image, w / 2 - 138, h * 73 / 100 - 6, w / 2 - 132, h * 73 / 100 + 6);
+    const Mean button = MeanOf(shot.image, w / 2 - 138, h * 69 / 100 - 6, w / 2 - 132, h * 69 / 100 + 6);
     EXPECT_GT(button.g, button.r + 40) << button.r << " " << button.g << " " << button.b;
     const Mean coin = MeanOf(shot.image, w - 228, 44, w - 218, 50);
     EXPECT_GT(coin.r, 200) << coin.r << " " << coin.g << " " << coin.b;
