@@ -31,7 +31,7 @@ TEST(InputScriptRunTest, AScriptTapsPlayShootsTheGameAndQuits) {
     const RunResult run = RunScript(folder,
                                     "wait-page UIMainMenu 30\n"
                                     "wait 3\n"
-                                    "tap Play Button\n"
+                                    "tap Tap To Play\n"
                                     "wait-page UIGame 30\n"
                                     "wait 1.5\n"
                                     "shot " +
@@ -41,10 +41,10 @@ TEST(InputScriptRunTest, AScriptTapsPlayShootsTheGameAndQuits) {
                                     {"--window", "960x540"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     for (const char* step :
-         {"wait-page UIMainMenu 30", "tap Play Button", "wait-page UIGame 30", "wait 1.5", "quit"}) {
+         {"wait-page UIMainMenu 30", "tap Tap To Play", "wait-page UIGame 30", "wait 1.5", "quit"}) {
         EXPECT_NE(run.errors.find(std::string("[Input] ") + step + "\n"), std::string::npos) << step;
     }
-    EXPECT_LT(run.errors.find("[Input] tap Play Button"), run.errors.find("[Input] wait-page UIGame"));
+    EXPECT_LT(run.errors.find("[Input] tap Tap To Play"), run.errors.find("[Input] wait-page UIGame"));
     const Image image = LoadPng(shot);
     ASSERT_FALSE(image.empty()) << run.errors;
     EXPECT_EQ(image.width, 960);
