@@ -58,9 +58,11 @@ void CurrencyUIPanelSimple::Activate() {
     }
 }
 
+// The currencies may be gone already when the panel goes with its scene.
 void CurrencyUIPanelSimple::Disable() {
-    if (updateOnChange && currency) {
-        currency->OnCurrencyChanged.Remove(this, &CurrencyUIPanelSimple::OnCurrencyChanged);
+    if (updateOnChange && currency && CurrencyController::IsInitialized()) {
+        CurrencyController::GetCurrency(currencyType)
+            .OnCurrencyChanged.Remove(this, &CurrencyUIPanelSimple::OnCurrencyChanged);
     }
 }
 
