@@ -168,6 +168,9 @@ UI::Particle::UIParticleTrail* ExperienceStarsManager::TakeTrail(const Engine::V
         particlePool = std::make_shared<UI::Particle::UIParticlePool>(*trail->Settings(), ParticlesParent(),
                                                                       PARTICLE_POOL_CAPACITY);
     }
+    if (!trail->targetRect) {
+        trail->targetRect = object->GetComponent<Engine::RectTransform>();  // a trail follows its own rect
+    }
     trail->SetPool(particlePool);
     trail->SetAnchoredPos(position);
     trail->transform()->SetLocalScale(Engine::Vector3(1.0f));
