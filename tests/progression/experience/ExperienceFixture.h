@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/characters/CharactersTypes.h"
+#include "presentation/particles/ParticlesTypes.h"
 #include "presentation/ui/SlicedFilledImage.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/experience/ExperienceController.h"
@@ -31,6 +32,7 @@ protected:
         Engine::SpriteAtlas::LoadDefault();
         Engine::RegisterEngineComponents();
         Lumaris::RegisterUITypes();
+        Lumaris::RegisterParticlesTypes();
         Lumaris::Ironpact::RegisterCharactersTypes();
         Lumaris::Ironpact::RegisterExperienceTypes();
         tweenHost_ = Engine::GameObject::Create("Tween");
