@@ -7,6 +7,8 @@
 #include "progression/currency/CurrencyInitModule.h"
 #include "progression/currency/CurrencyReward.h"
 #include "progression/currency/CurrencyRewardsHolder.h"
+#include "progression/currency/CurrencyUI.h"
+#include "progression/currency/CurrencyUIController.h"
 #include "progression/currency/CurrencyUIPanelSimple.h"
 #include "progression/currency/UICurrencyButton.h"
 
@@ -19,6 +21,8 @@ void RegisterCurrencyTypes() {
     Engine::ComponentRegistry::RegisterIfAbsent<CurrencyRewardsHolder>("CurrencyRewardsHolder");
     Engine::ComponentRegistry::RegisterIfAbsent<UICurrencyButton>("UICurrencyButton");
     Engine::ComponentRegistry::RegisterIfAbsent<CurrencyUIPanelSimple>("CurrencyUIPanelSimple");
+    Engine::ComponentRegistry::RegisterIfAbsent<CurrencyUI>("CurrencyUI");
+    Engine::ComponentRegistry::RegisterIfAbsent<CurrencyUIController>("CurrencyUIController");
 }
 
 }  // namespace Lumaris
