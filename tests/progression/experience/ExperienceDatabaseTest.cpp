@@ -70,6 +70,7 @@ TEST(ExperienceDatabaseTest, TheShippedTableFitsTheShippedLevelsAndCharacters) {
 TEST(ExperienceDatabaseTest, LoadingRejectsACharacterPastTheTable) {
     RegisterExperienceTypes();
     RegisterCharactersTypes();
+    Engine::SpriteAtlas::LoadDefault();
     Engine::AssetDatabase assets(IRONPACT_TEST_DATA "/experience/short_table");
     try {
         assets.Load({"records"});
