@@ -22,6 +22,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "progression/experience/ExperienceTypes.h"
 #include "progression/screens/ScreenTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
 #include "services/monetization/MonetizationTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes() {
     RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
     RegisterCurrencyTypes();
+    RegisterExperienceTypes();
     RegisterUpgradesTypes();
     RegisterWeaponsTypes();
     RegisterCharactersTypes();

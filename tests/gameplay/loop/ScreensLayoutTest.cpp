@@ -10,8 +10,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "gameplay/loop/GameLoopFixture.h"
+#include "gameplay/weapons/WeaponType.h"
 #include "presentation/settings/UISettings.h"
+#include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGame.h"
+#include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
 
 namespace Lumaris::Ironpact {
@@ -77,6 +80,13 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
                                  {"Panel/Title", "Panel/Close", "Panel/Content/Sound",
                                   "Panel/Content/Vibration", "Panel/Content/Frame Rate", "Panel/Content/Help",
                                   "Panel/Content/Links/Privacy", "Panel/Content/Links/Terms"}};
+    const PageLayout complete = {
+        UIController::GetPage<UIComplete>(),
+        {"Content/Frame/Panel/Level", "Content/Frame/Panel/Coins", "Content/Frame/Panel/Stars",
+         "Content/Frame/Panel/Cards", "Content/Tap To Continue"}};
+    const PageLayout gameOver = {
+        UIController::GetPage<UIGameOver>(),
+        {"Content/Skull", "Content/Title", "Content/Revive Button", "Content/Tap To Continue"}};
     struct Window {
         int width;
         int height;
@@ -102,6 +112,18 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
         world_.StepSeconds(0.5);
         UIController::HidePage<UIGame>();
         world_.StepSeconds(0.5);
+
+        auto* completePage = UIController::GetPage<UIComplete>();
+        completePage->SetData(1, 1, 30, 20, {static_cast<int>(WeaponType::MyMiniGun)});
+        UIController::ShowPage<UIComplete>();
+        world_.StepSeconds(1.5);
+        CheckPage(complete, window.width, window.height);
+        UIController::DisablePage<UIComplete>();
+
+        UIController::ShowPage<UIGameOver>();
+        world_.StepSeconds(3.6);
+        CheckPage(gameOver, window.width, window.height);
+        UIController::DisablePage<UIGameOver>();
     }
 }
 
