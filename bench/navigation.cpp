@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -44,6 +45,7 @@ void BM_RoomBuild(benchmark::State& state) {
     Engine::RegisterEngineComponents();
     Lumaris::Ironpact::RegisterGameplayTypes();
     Engine::AssetDatabase assets;
+    Engine::SpriteAtlas::LoadDefault();  // the level previews draw the game's sprites
     assets.Load({"levels"});
     WorldData& data = assets.Get<WorldData>("world_1");
     data.Initialise();

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -164,6 +165,7 @@ protected:
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
         Ironpact::RegisterGameplayTypes();
+        Engine::SpriteAtlas::LoadDefault();  // the level previews draw the game's sprites
         assets_.Load({"levels"});
         settings_ = &assets_.Get<GameSettings>("game_settings");
     }

@@ -13,6 +13,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -33,6 +34,7 @@ protected:
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
         Ironpact::RegisterGameplayTypes();
+        Engine::SpriteAtlas::LoadDefault();  // the level previews draw the game's sprites
         database_.Load({"levels"});
         levels_ = database_.Get<GameSettings>("game_settings").LevelsDatabase();
         levels_->Initialise();

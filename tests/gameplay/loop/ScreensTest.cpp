@@ -5,10 +5,13 @@
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Time.h"
 #include "gameplay/cards/DroppedCardPanel.h"
 #include "gameplay/loop/GameLoopFixture.h"
 #include "gameplay/weapons/WeaponData.h"
+#include "presentation/ui/DummyOverlayPanel.h"
+#include "presentation/ui/Overlay.h"
 #include "progression/screens/LevelProgressionPanel.h"
 #include "progression/screens/UIGame.h"
 #include "progression/screens/UIHelper.h"
@@ -94,6 +97,48 @@ TEST_F(ScreensTest, PanelSizesFollowTheCharacterCountAndClampOutsideTheTable) {
          {Case{0, 200.0f}, Case{3, 268.0f}, Case{5, 300.0f}, Case{9, 300.0f}, Case{-1, 300.0f}}) {
         EXPECT_EQ(UIHelper::GetPanelSize(c.count), Engine::Vector2(c.width, 115.0f)) << c.count;
     }
+}
+
+// Skipping the fade once leaves the cover up for that one showing and clears the request.
+TEST_F(ScreensTest, TheMenuKeepsTheCoverUpOnceWhenAskedNotToFadeItOut) {
+    StartGame();
+    world_.StepSeconds(1.0);
+    auto* cover = dynamic_cast<DummyOverlayPanel*>(Overlay::Panel());
+    ASSERT_NE(cover, nullptr);
+    for (const bool skipFade : {true, false}) {
+        SCOPED_TRACE(skipFade);
+        UIController::DisablePage<UIMainMenu>();
+        Overlay::Show(0.1f, {});
+        world_.StepSeconds(0.5);
+        UIMainMenu::SetDontFadeRevealNextTime(skipFade);
+        UIController::ShowPage<UIMainMenu>();
+        world_.StepSeconds(1.0);
+        EXPECT_FALSE(UIMainMenu::DontFadeRevealNextTime());
+        EXPECT_EQ(cover->Image()->color().a > 0.5f, skipFade);
+    }
+}
+
+// Wider than 9:16 is a tablet, whose bottom panel is 60 units taller than authored.
+TEST_F(ScreensTest, OnATabletTheBottomPanelIsTaller) {
+    struct Case {
+        int width;
+        int height;
+        float panelHeight;
+    };
+    for (const Case c : {Case{1080, 1920, 400.0f}, Case{1280, 720, 460.0f}}) {
+        SCOPED_TRACE(c.width);
+        Engine::Window::SetSize(c.width, c.height);
+        StartGame();
+        EXPECT_EQ(Menu()->bottomPanelRectTransform->sizeDelta().y, c.panelHeight);
+        Engine::NavMeshBuildWorker::Get().WaitUntilIdle();
+        Engine::SceneManager::Reset();
+        SaveController::UnloadStatic();
+        Control::UnloadStatic();
+        CurrencyController::UnloadStatic();
+        Tween::UnloadStatic();
+        PoolManager::UnloadStatic();
+    }
+    Engine::Window::SetSize(1280, 720);
 }
 
 // A second tap while the overlay comes in starts the level once; "Done!" follows 3 s after the tap.
