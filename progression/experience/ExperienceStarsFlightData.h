@@ -26,10 +26,6 @@ public:
     }
     float SecondStageDuration() const { return secondStageDuration.Random(); }
 
-    const DuoFloat& FirstStageDistanceRange() const { return firstStageDistance; }
-    const DuoFloat& FirstStageDurationRange() const { return firstStageDuration; }
-    const DuoFloat& SecondStageDurationRange() const { return secondStageDuration; }
-
 private:
     IRONPACT_REFLECT_FRIEND(ExperienceStarsFlightData, pathCurve1, starsScale1, firstStageDistance,
                             firstStageDuration, pathCurve2, starsScale2, key1, key2, secondStageDuration)

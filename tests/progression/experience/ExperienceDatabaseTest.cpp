@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "gameplay/characters/CharactersTypes.h"
 #include "progression/experience/ExperienceDatabase.h"
+#include "progression/experience/ExperienceStarsFlightData.h"
 #include "progression/experience/ExperienceTypes.h"
 
 namespace Lumaris::Ironpact {
@@ -79,6 +80,33 @@ TEST(ExperienceDatabaseTest, LoadingRejectsACharacterPastTheTable) {
         EXPECT_NE(std::string(error.what()).find("short_table.json: /experienceData"), std::string::npos)
             << error.what();
         EXPECT_NE(std::string(error.what()).find("level 6"), std::string::npos) << error.what();
+    }
+}
+
+// The shipped star flight: a burst of 150-250 units in 0.25-0.35 s, then 0.5-0.7 s into the icon, each
+// read a fresh pick within its range.
+TEST(ExperienceDatabaseTest, TheShippedStarFlightPicksAnewWithinItsRanges) {
+    RegisterExperienceTypes();
+    Engine::AssetDatabase assets;
+    assets.Load({"records/experience"});
+    const auto& flight = assets.Get<ExperienceStarsFlightData>("experience_stars_flight");
+    struct Range {
+        float (ExperienceStarsFlightData::*pick)() const;
+        float low, high;
+    };
+    const Range ranges[] = {{&ExperienceStarsFlightData::FirstStageDistance, 150.0f, 250.0f},
+                            {&ExperienceStarsFlightData::FirstStageDuration, 0.25f, 0.35f},
+                            {&ExperienceStarsFlightData::SecondStageDuration, 0.5f, 0.7f}};
+    for (const Range& range : ranges) {
+        const float first = (flight.*range.pick)();
+        bool varied = false;
+        for (int i = 0; i < 20; ++i) {
+            const float value = (flight.*range.pick)();
+            EXPECT_GE(value, range.low);
+            EXPECT_LE(value, range.high);
+            varied = varied || value != first;
+        }
+        EXPECT_TRUE(varied) << range.low << "-" << range.high;
     }
 }
 
