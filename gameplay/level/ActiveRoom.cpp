@@ -1,6 +1,7 @@
 #include "gameplay/level/ActiveRoom.h"
 
 #include "enemies/IEnemyBehavior.h"
+#include "enemies/IEnemySource.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -140,7 +141,7 @@ void ActiveRoom::InitialiseDrop(const std::vector<Ironpact::DropData>& enemyDrop
         }
         if (Ironpact::IEnemyBehavior* carrier = GetEnemyForSpecialReward()) {
             carrier->AddDrop(drop);
-        } else {
+        } else if (Ironpact::IEnemySource::Current()) {  // without enemies at all that was said already
             Engine::Debug::LogWarning("[Level] A room without enemies cannot carry a special drop; skipped");
         }
     }

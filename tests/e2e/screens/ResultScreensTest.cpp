@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+
+namespace E2E {
+namespace {
+
+struct Colour {
+    int r, g, b;
+};
+
+Colour At(const Image& image, int x, int y) {
+    const unsigned char* pixel = image.At(x, y);
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+std::string Describe(const Colour& c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+bool IsGold(const Colour& c) {
+    return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
+}
+bool IsCyan(const Colour& c) {
+    return c.b > 180 && c.g > 120 && c.r < 110 && c.b > c.r + 100;
+}
+bool IsWhite(const Colour& c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
+bool IsDarkRed(const Colour& c) {
+    return c.r > c.g + 30 && c.r > c.b + 30 && c.r < 150;
+}
+
+struct Probe {
+    const char* what;
+    int x, y;  // at 1280 x 720
+    bool (*expected)(const Colour&);
+};
+
+// Every probe, its position scaled to the shot's size.
+void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
+    ASSERT_FALSE(image.empty());
+    const float scale = static_cast<float>(image.height) / 720.0f;
+    for (const Probe& probe : probes) {
+        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
+        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
+        const Colour colour = At(image, x, y);
+        EXPECT_TRUE(probe.expected(colour))
+            << probe.what << " at " << x << "," << y << ": " << Describe(colour);
+    }
+}
+
+RunResult RunScript(const std::string& folder, const std::string& scene, const std::string& steps,
+                    const std::string& window = "1280x720") {
+    const std::string script = folder + "/steps.txt";
+    std::ofstream(script) << steps;
+    return RunGame(
+        {"--fixed-step", "--data-dir", folder, "--scene", scene, "--window", window, "--input", script});
+}
+
+std::string DumpSave(const std::string& folder) {
+    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
+    const std::string out = folder + "/dump.txt";
+    EXPECT_EQ(std::system(("'" + tool + "' dump '" + folder + "/save' > '" + out + "' 2>&1").c_str()), 0);
+    return ReadFile(out);
+}
+
+const std::vector<Probe> kCompleteProbes = {
+    {"white card beside the level", 470, 165, IsWhite},
+    {"coin of the coin counter", 509, 237, IsGold},
+    {"star of the experience counter", 670, 237, IsCyan},
+};
+
+// The stand-in plays the first level: the complete page counts its 30 coins and 20 experience and deals
+// the card panel of the weapon whose cards dropped; after continue the menu's bar fills with the stars.
+TEST(ResultScreensTest, TheCompletePageThenTheMenuWithTheExperienceGained) {
+    const std::string folder = MakeTempFolder("ironpact-complete");
+    const RunResult run = RunScript(folder, "GameTest",
+                                    "wait-page UIComplete 60\n"
+                                    "wait 0.3\n"
+                                    "shot " +
+                                        folder +
+                                        "/complete.png\n"
+                                        "wait-page UIMainMenu 30\n"
+                                        "wait 3\n"
+                                        "shot " +
+                                        folder +
+                                        "/menu.png\n"
+                                        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectProbes(LoadPng(folder + "/complete.png"), kCompleteProbes);
+    ExpectProbes(LoadPng(folder + "/menu.png"), {
+                                                    {"experience star badge", 36, 56, IsCyan},
+                                                    {"the bar filled to 20 of 50", 90, 48, IsCyan},
+                                                    {"coin of the coin counter", 1057, 46, IsGold},
+                                                });
+    const std::size_t continued = run.errors.find("[Game Test] Continue");
+    ASSERT_NE(continued, std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("[Save Controller]: Game is saved!", continued), std::string::npos);
+    const std::string dump = DumpSave(folder);
+    EXPECT_NE(dump.find(R"({\"currentLevel\":1,\"currentExperiencePoints\":20})"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(R"({\"amount\":30})"), std::string::npos) << dump;
+}
+
+TEST(ResultScreensTest, TheCompletePageKeepsItsLookAtASmallerWindow) {
+    const std::string folder = MakeTempFolder("ironpact-complete-small");
+    const RunResult run =
+        RunScript(folder, "GameTest",
+                  "wait-page UIComplete 60\nwait 0.3\nshot " + folder + "/complete.png\nquit\n", "960x540");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Image image = LoadPng(folder + "/complete.png");
+    EXPECT_EQ(image.width, 960);
+    ExpectProbes(image, kCompleteProbes);
+}
+
+// The game-over page over dark red dots: "TAP TO CONTINUE" appears after 3 s.
+TEST(ResultScreensTest, TheGameOverPageIsDarkRed) {
+    const std::string folder = MakeTempFolder("ironpact-game-over");
+    const RunResult run = RunScript(
+        folder, "GameTestDeath", "wait-page UIGameOver 60\nwait 3.2\nshot " + folder + "/over.png\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectProbes(LoadPng(folder + "/over.png"), {
+                                                    {"dark red background", 100, 500, IsDarkRed},
+                                                    {"the white skull above the title", 640, 142, IsWhite},
+                                                });
+}
+
+}  // namespace
+}  // namespace E2E
