@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/SpriteAtlas.h"
 #include "gameplay/characters/CharactersTypes.h"
@@ -54,11 +57,11 @@ TEST(ExperienceDatabaseTest, RowsAreNumberedAndLookedUpWithinTheTable) {
 // The shipped table with the shipped characters and levels: twenty rows from 0, strictly rising, the
 // second level after about the first two levels of the first world, every character reachable.
 TEST(ExperienceDatabaseTest, TheShippedTableFitsTheShippedLevelsAndCharacters) {
-    RegisterExperienceTypes();
-    RegisterCharactersTypes();
+    RegisterGameTypes();  // the characters' stages name their graphics templates
+    Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
     Engine::SpriteAtlas::LoadDefault();
     Engine::AssetDatabase assets;
-    assets.Load({"records/experience", "records/characters"});
+    assets.Load({"records", "templates", "levels"});
     const ExperienceDatabase& table = assets.Get<ExperienceDatabase>("experience_database");
     ASSERT_EQ(table.ExperienceData().size(), 20u);
     EXPECT_FALSE(table.FindProblem(20).has_value());
