@@ -6,6 +6,7 @@
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
+#include "enemies/EnemiesTypes.h"
 #include "engine/assets/RecordTypes.h"
 #include "gameplay/balance/BalanceTypes.h"
 #include "gameplay/characters/CharactersTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
+    RegisterEnemiesTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
