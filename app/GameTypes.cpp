@@ -5,8 +5,9 @@
 #include "core/pool/PoolTypes.h"
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
-#include "engine/app/EngineComponents.h"
 #include "enemies/EnemiesTypes.h"
+#include "enemies/units/UnitsTypes.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
 #include "gameplay/balance/BalanceTypes.h"
 #include "gameplay/characters/CharactersTypes.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
     RegisterEnemiesTypes();
+    RegisterUnitsTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
