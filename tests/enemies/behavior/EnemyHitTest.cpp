@@ -71,9 +71,9 @@ TEST_F(EnemyHitTest, HealthTable) {
     };
     const std::vector<Case> cases{
         {false, {30.0f}, 70.0f, false},
-        {false, {0.0f, -5.0f}, 100.0f, false},        // zero and negative damage are ignored
-        {false, {60.0f, 1000.0f}, 0.0f, true},        // overkill stops at exactly 0
-        {true, {150.0f}, 50.0f, false},               // an elite has twice the health
+        {false, {0.0f, -5.0f}, 100.0f, false},  // zero and negative damage are ignored
+        {false, {60.0f, 1000.0f}, 0.0f, true},  // overkill stops at exactly 0
+        {true, {150.0f}, 50.0f, false},         // an elite has twice the health
     };
     for (const Case& c : cases) {
         Spawn(c.elite);

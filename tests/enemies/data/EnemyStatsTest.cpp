@@ -94,10 +94,22 @@ TEST(EnemyStatsTest, BrokenDataLogsAndStaysSafe) {
         // No relation to the current weapon keeps the authored hp.
         {"missing relation", {10, 20}, {5, 15}, MINIGUN_4_6, WeaponType::Shotgun, 100, {20, 40}, {10, 30}},
         // An upgrade with fewer than two stages, or a stage midpoint of 0, gives no relation.
-        {"one stage", {10, 20}, {5, 15}, {{WeaponType::Minigun, std::nullopt}}, WeaponType::Minigun, 100,
-         {20, 40}, {10, 30}},
-        {"zero stage", {10, 20}, {5, 15}, {{WeaponType::Minigun, DuoInt{0, 0}}}, WeaponType::Minigun, 100,
-         {20, 40}, {10, 30}},
+        {"one stage",
+         {10, 20},
+         {5, 15},
+         {{WeaponType::Minigun, std::nullopt}},
+         WeaponType::Minigun,
+         100,
+         {20, 40},
+         {10, 30}},
+        {"zero stage",
+         {10, 20},
+         {5, 15},
+         {{WeaponType::Minigun, DuoInt{0, 0}}},
+         WeaponType::Minigun,
+         100,
+         {20, 40},
+         {10, 30}},
         // A negative authored spread never heals the player through damage.
         {"negative damage end", {-10, 30}, {5, 15}, MINIGUN_4_6, WeaponType::Minigun, 160, {0, 60}, {10, 30}},
     };
@@ -111,7 +123,8 @@ TEST(EnemyStatsTest, BrokenDataLogsAndStaysSafe) {
         EXPECT_EQ(stats.calculatedHpForPlayer, c.expectedHeal) << c.name;
         if (std::string(c.name) != "negative damage end") {
             ASSERT_FALSE(world.Log().Messages(Engine::LogType::Error).empty()) << c.name;
-            EXPECT_NE(world.Log().Messages(Engine::LogType::Error).front().find("Sniper"), std::string::npos) << c.name;
+            EXPECT_NE(world.Log().Messages(Engine::LogType::Error).front().find("Sniper"), std::string::npos)
+                << c.name;
         }
     }
 }
