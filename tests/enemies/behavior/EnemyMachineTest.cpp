@@ -40,6 +40,7 @@ protected:
         Engine::GameObject* object = Engine::GameObject::Create("Enemy");
         enemy = object->AddComponent<CountingRange>();
         machine = object->AddComponent<RangeStateMachine>();
+        enemy->SetStateMachine(machine);
         enemy->SetEnemyData(&data, false);
     }
     void TearDown() override { ICharacterBehaviour::SetLive(nullptr); }
