@@ -89,6 +89,9 @@ void BaseEnemyBehavior::Awake() {
     ragdoll = std::make_shared<RagdollBehavior>();
     ragdoll->Initialise(transform());
     hitShinePropertyBlock = std::make_shared<Engine::MaterialPropertyBlock>();
+    if (enemyAnimationCallback) {
+        enemyAnimationCallback->Initialise(this);
+    }
     if (navMeshAgent) {
         navMeshAgent->SetEnabled(false);
         runningSpeed = navMeshAgent->speed;

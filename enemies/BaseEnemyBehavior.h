@@ -7,12 +7,14 @@
 #include "core/state_machine/IStateMachine.h"
 #include "core/tween/TweenHandle.h"
 #include "enemies/EliteCase.h"
-#include "enemies/EnemyCallbackType.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/EnemyType.h"
 #include "enemies/IEnemyBehavior.h"
+#include "enemies/units/EnemyAnimationCallback.h"
+#include "enemies/units/EnemyCallbackType.h"
 #include "enemies/units/HealthbarBehaviour.h"
+#include "enemies/units/IAnimatorCallbackReceiver.h"
 #include "enemies/units/IHealth.h"
 #include "enemies/units/RagdollBehavior.h"
 #include "engine/animation/Animator.h"
@@ -32,7 +34,6 @@
 
 namespace Lumaris::Ironpact {
 
-class EnemyAnimationCallback;
 class ICharacterBehaviour;
 
 // The root of every enemy: its health, the hits it takes (push back, flash, floating text), its death
@@ -42,7 +43,8 @@ class ICharacterBehaviour;
 class BaseEnemyBehavior : public Engine::Behaviour,
                           public IEnemyBehavior,
                           public IHealth,
-                          public INavMeshAgent {
+                          public INavMeshAgent,
+                          public IAnimatorCallbackReceiver {
 public:
     static constexpr float ANIMATOR_HIT_COOLDOWN = 0.08f;
     static constexpr float KNOCK_BACK_DISTANCE = 0.15f;
@@ -65,6 +67,7 @@ public:
     EnemyTier tier = EnemyTier::Regular;
     Engine::Ref<Engine::Animator> animatorRef;
     Engine::Ref<Ironpact::HealthbarBehaviour> healthbarBehaviour;
+    Engine::Ref<EnemyAnimationCallback> enemyAnimationCallback;
     Engine::Ref<Engine::SkinnedMeshRenderer> meshRenderer;
     Engine::Ref<Engine::Collider> baseHitCollider;
     EliteCase eliteCase;
@@ -110,7 +113,7 @@ public:
 
     virtual void OnRoomDone();
     virtual void OnDeath();
-    virtual void OnAnimatorCallback(EnemyCallbackType enemyCallbackType) = 0;
+    void OnAnimatorCallback(EnemyCallbackType enemyCallbackType) override = 0;
     virtual void Attack() = 0;
 
     // Damage of one hit: a roll of the kind's damage, times the elite factor.
@@ -228,8 +231,8 @@ private:
     std::shared_ptr<Engine::MaterialPropertyBlock> hitShinePropertyBlock;
 };
 
-IRONPACT_REFLECT(BaseEnemyBehavior, type, tier, animatorRef, healthbarBehaviour, meshRenderer,
-                 baseHitCollider, eliteCase, weapons, rightHandBone, leftHandBone, deathExplosionForce,
-                 deathExplosionRadius)
+IRONPACT_REFLECT(BaseEnemyBehavior, type, tier, animatorRef, healthbarBehaviour, enemyAnimationCallback,
+                 meshRenderer, baseHitCollider, eliteCase, weapons, rightHandBone, leftHandBone,
+                 deathExplosionForce, deathExplosionRadius)
 
 }  // namespace Lumaris::Ironpact

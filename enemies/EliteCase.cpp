@@ -1,5 +1,8 @@
 #include "enemies/EliteCase.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/platform/Debug.h"
 
 namespace Lumaris::Ironpact {
@@ -20,9 +23,22 @@ void RemoveIncomplete(std::vector<Pair>& pairs, IsComplete isComplete) {
 
 }  // namespace
 
+namespace {
+
+// A mesh made for another skin is refused by the renderer; the enemy keeps the look it had.
+void SwapSkinnedMesh(Engine::SkinnedMeshRenderer& renderer, const std::shared_ptr<Engine::Mesh>& mesh) {
+    try {
+        renderer.SetMesh(mesh);
+    } catch (const std::invalid_argument& error) {
+        Engine::Debug::LogError(std::string(EliteCase::NOT_CONFIGURED_ERROR) + " " + error.what());
+    }
+}
+
+}  // namespace
+
 void EliteCase::SetElite() {
     for (MeshPair& pair : pairs) {
-        pair.renderer->SetSharedMesh(pair.eliteMesh);
+        SwapSkinnedMesh(*pair.renderer, pair.eliteMesh);
     }
     for (SimpleMeshPair& pair : simplePairs) {
         pair.filter->SetSharedMesh(pair.eliteMesh);
@@ -31,7 +47,7 @@ void EliteCase::SetElite() {
 
 void EliteCase::SetRegular() {
     for (MeshPair& pair : pairs) {
-        pair.renderer->SetSharedMesh(pair.simpleMesh);
+        SwapSkinnedMesh(*pair.renderer, pair.simpleMesh);
     }
     for (SimpleMeshPair& pair : simplePairs) {
         pair.filter->SetSharedMesh(pair.simpleMesh);
