@@ -7,6 +7,7 @@
 #include "core/tween/TweenTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
+#include "enemies/bosses/BossesTypes.h"
 #include "gameplay/balance/BalanceTypes.h"
 #include "gameplay/characters/CharactersTypes.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
+    RegisterBossesTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
