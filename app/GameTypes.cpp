@@ -5,9 +5,10 @@
 #include "core/pool/PoolTypes.h"
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
+#include "enemies/bosses/BossesTypes.h"
+#include "enemies/units/UnitsTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
-#include "enemies/bosses/BossesTypes.h"
 #include "gameplay/balance/BalanceTypes.h"
 #include "gameplay/characters/CharactersTypes.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
+    RegisterUnitsTypes();
     RegisterBossesTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
