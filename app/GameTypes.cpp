@@ -5,6 +5,7 @@
 #include "core/pool/PoolTypes.h"
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
+#include "enemies/EnemiesTypes.h"
 #include "enemies/bosses/BossesTypes.h"
 #include "enemies/units/UnitsTypes.h"
 #include "engine/app/EngineComponents.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
+    RegisterEnemiesTypes();
     RegisterUnitsTypes();
     RegisterBossesTypes();
     RegisterScreenTypes();

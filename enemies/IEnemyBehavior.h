@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/scene/Event.h"
 #include "gameplay/level/DropData.h"
 
@@ -14,6 +15,7 @@ namespace Lumaris::Ironpact {
 
 // How strong an enemy is; the special drops of a room go to the strongest.
 enum class EnemyTier { Regular = 0, Elite = 1, Boss = 2 };
+IRONPACT_ENUM(EnemyTier, Regular, Elite, Boss)
 
 // An enemy as a room holds it. The enemy module implements it on the component of its templates.
 class IEnemyBehavior {
