@@ -47,6 +47,9 @@ protected:
                          R"(", "components": [{"type": "ParticleSystem", "main": {"looping": true}}]})";
         }
         std::ofstream(folder_ / "templates" / "effects.json") << templates << "]";
+        if (const std::string extra = ExtraTemplates(); !extra.empty()) {
+            std::ofstream(folder_ / "templates" / "extra.json") << extra;
+        }
         database_.Load({"templates"});
         Engine::GameObject::Create("Tween")->AddComponent<Lumaris::Tween>()->Init(200, 20, 20);
         auto* particles =
@@ -63,6 +66,9 @@ protected:
         Lumaris::Tween::UnloadStatic();
         Lumaris::PoolManager::UnloadStatic();
     }
+
+    // More templates for the test's own objects (a JSON array), loaded with the effects.
+    virtual std::string ExtraTemplates() const { return ""; }
 
     // How many of this effect are playing.
     static int Played(const std::string& effect) {
