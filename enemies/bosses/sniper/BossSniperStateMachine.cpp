@@ -13,15 +13,16 @@ void BossSniperStateMachine::Awake() {
     enemy = GetComponent<BossSniperBehavior>();
     startState = startStateValue;
     using Type = StateTransitionType;
+    changePosState = std::make_shared<BossSniperChangingPositionState>(enemy);
+    aimState = std::make_shared<BossSniperAimState>(enemy);
+    attackState = std::make_shared<BossSniperAttackState>(enemy);
     states[BossSniperStates::ChangingPosition] = {
-        std::make_shared<BossSniperChangingPositionState>(enemy),
+        changePosState,
         {{[this](BossSniperStates& next) { return ChangePosTransition(next); }, Type::OnFinish}}};
     states[BossSniperStates::Aiming] = {
-        std::make_shared<BossSniperAimState>(enemy),
-        {{[this](BossSniperStates& next) { return AimTransition(next); }, Type::OnFinish}}};
+        aimState, {{[this](BossSniperStates& next) { return AimTransition(next); }, Type::OnFinish}}};
     states[BossSniperStates::Shooting] = {
-        std::make_shared<BossSniperAttackState>(enemy),
-        {{[this](BossSniperStates& next) { return ShootTransition(next); }, Type::OnFinish}}};
+        attackState, {{[this](BossSniperStates& next) { return ShootTransition(next); }, Type::OnFinish}}};
 }
 
 void BossSniperStateMachine::HideGrayRing() const {

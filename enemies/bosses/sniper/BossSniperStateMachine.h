@@ -11,6 +11,10 @@ class BossSniperBehavior;
 
 namespace Lumaris::Enemy::BossSniper {
 
+class BossSniperChangingPositionState;
+class BossSniperAimState;
+class BossSniperAttackState;
+
 enum class BossSniperStates { ChangingPosition = 0, Aiming = 1, Shooting = 2 };
 IRONPACT_ENUM(BossSniperStates, ChangingPosition, Aiming, Shooting)
 
@@ -23,6 +27,7 @@ public:
     void Awake() override;
 
     int ShootCount() const { return shootCount; }
+    const BossSniperChangingPositionState& ChangePosState() const { return *changePosState; }
 
 private:
     void HideGrayRing() const;
@@ -31,6 +36,9 @@ private:
     bool ShootTransition(BossSniperStates& nextState);
 
     Ironpact::BossSniperBehavior* enemy = nullptr;
+    std::shared_ptr<BossSniperChangingPositionState> changePosState;
+    std::shared_ptr<BossSniperAimState> aimState;
+    std::shared_ptr<BossSniperAttackState> attackState;
     int shootCount = 0;
 };
 IRONPACT_REFLECT_FIELDS(BossSniperStateMachine,
