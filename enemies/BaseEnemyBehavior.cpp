@@ -86,6 +86,8 @@ void BaseEnemyBehavior::Awake() {
     navMeshAgent = GetComponent<Engine::NavMeshAgent>();
     enemyCollider = GetComponent<Engine::CapsuleCollider>();
     enemyRigidbody = GetComponent<Engine::Rigidbody>();
+    ragdoll = std::make_shared<RagdollBehavior>();
+    ragdoll->Initialise(transform());
     hitShinePropertyBlock = std::make_shared<Engine::MaterialPropertyBlock>();
     if (navMeshAgent) {
         navMeshAgent->SetEnabled(false);
@@ -143,6 +145,11 @@ void BaseEnemyBehavior::Initialise() {
         animatorRef->gameObject()->SetActive(true);
     }
     currentHealth = MaxHealth();
+    if (healthbarBehaviour) {
+        const LevelSystem::LevelData* level = LevelSystem::LevelController::CurrentLevelData();
+        healthbarBehaviour->Initialise(transform(), this, true, healthbarBehaviour->HealthbarOffset(),
+                                       level ? level->EnemiesLevel() : 0, tier == EnemyTier::Elite);
+    }
     isDead = false;
     chaseMode = false;
     LevelSystem::NavMeshController::InvokeOrSubscribe(this);
@@ -190,6 +197,9 @@ void BaseEnemyBehavior::TakeDamage(float damage, const Engine::Vector3& projecti
         return;
     }
     currentHealth = Engine::Mathf::Clamp(currentHealth - damage, 0.0f, MaxHealth());
+    if (healthbarBehaviour) {
+        healthbarBehaviour->OnHealthChanged();
+    }
     lastProjectilePosition = projectilePosition - projectileDirection;
     if (currentHealth <= 0.0f) {
         OnDeath();
@@ -252,6 +262,9 @@ void BaseEnemyBehavior::OnDeath() {
     if (navMeshAgent) {
         navMeshAgent->SetEnabled(false);
     }
+    if (healthbarBehaviour) {
+        healthbarBehaviour->DisableBar();
+    }
     if (enemyCollider) {
         enemyCollider->SetIsTrigger(false);
     }
@@ -290,6 +303,20 @@ void BaseEnemyBehavior::ShowDeathFallAnimation() {
 
 void BaseEnemyBehavior::ActivateRagdollOnDeath() {
     SetWeaponsEnabled(false);
+    ragdoll->ActivateWithForce(lastProjectilePosition, deathExplosionForce, deathExplosionRadius);
+    ragdollCase.KillActive();
+    std::weak_ptr<RagdollBehavior> body = ragdoll;
+    ragdollCase = Tween::DelayedCall(RAGDOLL_DURATION, [body] {
+        if (auto limbs = body.lock()) {
+            limbs->Disable();
+        }
+    });
+}
+
+void BaseEnemyBehavior::FollowHealthbar() {
+    if (!isDead && healthbarBehaviour && LevelSystem::LevelController::IsGameplayActive()) {
+        healthbarBehaviour->FollowUpdate();
+    }
 }
 
 void BaseEnemyBehavior::SetWeaponsEnabled(bool enabled) {
@@ -366,6 +393,9 @@ void BaseEnemyBehavior::DropHeal() {
 }
 
 void BaseEnemyBehavior::Unload() {
+    if (healthbarBehaviour) {
+        healthbarBehaviour->Destroy();
+    }
     UnsubscribeFromLevel();
     ragdollCase.KillActive();
     hitShineTweenCase.KillActive();
@@ -380,7 +410,17 @@ void BaseEnemyBehavior::Unload() {
 }
 
 void BaseEnemyBehavior::OnDestroy() {
-    Unload();
+    // The bar lives outside the enemy's hierarchy, so it goes with the enemy by hand.
+    if (healthbarBehaviour && healthbarBehaviour->HealthBarTransform()) {
+        Engine::Destroy(healthbarBehaviour->HealthBarTransform()->gameObject());
+    }
+    UnsubscribeFromLevel();
+    ragdollCase.KillActive();
+    hitShineTweenCase.KillActive();
+    stunCase.KillActive();
+    for (const TweenCaseHandle& dropCase : dropCases) {
+        dropCase.KillActive();
+    }
 }
 
 void BaseEnemyBehavior::Stun(float duration) {
@@ -472,7 +512,9 @@ void BaseEnemyBehavior::SetMaskPercent(float percent) {
     meshRenderer->SetPropertyBlock(*hitShinePropertyBlock);
 }
 
-void BaseEnemyBehavior::EnableRagdoll(float /*force*/, const Engine::Vector3& /*point*/) {}
+void BaseEnemyBehavior::EnableRagdoll(float force, const Engine::Vector3& point) {
+    ragdoll->ActivateWithForce(point, force, deathExplosionRadius);
+}
 
 bool BaseEnemyBehavior::IsPlayerAlive() const {
     return characterBehaviour && !characterBehaviour->IsDead();

@@ -12,7 +12,9 @@
 #include "enemies/EnemyStats.h"
 #include "enemies/EnemyType.h"
 #include "enemies/IEnemyBehavior.h"
+#include "enemies/units/HealthbarBehaviour.h"
 #include "enemies/units/IHealth.h"
+#include "enemies/units/RagdollBehavior.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/assets/ObjectRefJson.h"
@@ -31,9 +33,7 @@
 namespace Lumaris::Ironpact {
 
 class EnemyAnimationCallback;
-class HealthbarBehaviour;
 class ICharacterBehaviour;
-class RagdollBehavior;
 
 // The root of every enemy: its health, the hits it takes (push back, flash, floating text), its death
 // (body, ragdoll, drops, report) and the movement and perception queries its state machine asks.
@@ -64,8 +64,7 @@ public:
     Ironpact::EnemyType type = Ironpact::EnemyType::Pistol;
     EnemyTier tier = EnemyTier::Regular;
     Engine::Ref<Engine::Animator> animatorRef;
-    Engine::Ref<HealthbarBehaviour> healthbarBehaviour;
-    Engine::Ref<EnemyAnimationCallback> enemyAnimationCallback;
+    Engine::Ref<Ironpact::HealthbarBehaviour> healthbarBehaviour;
     Engine::Ref<Engine::SkinnedMeshRenderer> meshRenderer;
     Engine::Ref<Engine::Collider> baseHitCollider;
     EliteCase eliteCase;
@@ -138,6 +137,7 @@ public:
     const EnemyStats* Stats() const { return stats; }
     const EnemyData* GetEnemyDataRecord() const { return enemyData; }
     Engine::Animator* Animator() const { return animatorRef.Get(); }
+    Ironpact::HealthbarBehaviour* HealthbarBehaviour() const { return healthbarBehaviour.Get(); }
     IStateMachine* StateMachine() const { return stateMachine; }
     void SetStateMachine(IStateMachine* machine) { stateMachine = machine; }
     Engine::Transform* RightHandBone() const { return rightHandBone.Get(); }
@@ -153,6 +153,7 @@ public:
     const std::vector<DropData>& Drops() const { return dropData; }
     float VisionRange() const { return visionRange; }
     float HitOffsetMult() const { return hitOffsetMult; }
+    double HitAnimationTime() const { return hitAnimationTime; }
     RagdollBehavior* Ragdoll() const { return ragdoll.get(); }
     Engine::Rigidbody* EnemyRigidbody() const { return enemyRigidbody.Get(); }
     Engine::CapsuleCollider* EnemyCollider() const { return enemyCollider.Get(); }
@@ -182,6 +183,8 @@ protected:
     // Whether the player exists and is alive.
     bool IsPlayerAlive() const;
     void SetWeaponsEnabled(bool enabled);
+    // The bar keeps to the living enemy while gameplay runs.
+    void FollowHealthbar();
     void UnsubscribeFromLevel();
 
     float currentHealth = 0.0f;
@@ -227,8 +230,9 @@ private:
 
 // A template's component already uses "type" for its component type: the kind is written "enemyType".
 IRONPACT_REFLECT_FIELDS(BaseEnemyBehavior, ::Engine::Field("enemyType", &BaseEnemyBehavior::type),
-                        IRONPACT_REFLECT_NAMES(BaseEnemyBehavior, tier, animatorRef, meshRenderer,
-                                               baseHitCollider, eliteCase, weapons, rightHandBone,
-                                               leftHandBone, deathExplosionForce, deathExplosionRadius))
+                        IRONPACT_REFLECT_NAMES(BaseEnemyBehavior, tier, animatorRef, healthbarBehaviour,
+                                               meshRenderer, baseHitCollider, eliteCase, weapons,
+                                               rightHandBone, leftHandBone, deathExplosionForce,
+                                               deathExplosionRadius))
 
 }  // namespace Lumaris::Ironpact

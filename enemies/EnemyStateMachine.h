@@ -8,8 +8,10 @@
 
 #include "core/state_machine/AbstractStateMachine.h"
 #include "core/state_machine/StateTransition.h"
+#include "enemies/EnemyController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "gameplay/character/ICharacterBehaviour.h"
 
 namespace Lumaris::Enemy {
 
@@ -71,6 +73,13 @@ protected:
             },
             StateTransitionType::OnFinish);
     }
+
+    // Seen, or hit while a hit alone still makes an enemy notice the player.
+    bool Noticed() const {
+        return enemy->IsTargetInVisionRange() ||
+               (enemy->HasTakenDamage && !Ironpact::EnemyController::IgnoreAttackAfterDamage);
+    }
+    bool PlayerDead() const { return !enemy->CharacterBehaviour() || enemy->CharacterBehaviour()->IsDead(); }
 
     void HideGrayRing() {
         if (GrayRing) {
