@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Types.h"
 #include "engine/reflect/EnumValues.h"
 #include "engine/scene/Event.h"
@@ -43,6 +45,10 @@ public:
     virtual void Stun(float duration) = 0;
     // The size of the ring the character puts under its target.
     virtual float TargetRingSize() const = 0;
+
+    // How the off-screen arrow marks this enemy: its tint and the icon sprite it carries (none if empty).
+    virtual Engine::Color IconTint() const { return Engine::Color::white; }
+    virtual std::string IconSprite() const { return {}; }
 
     // Raised by every enemy's death, with the dead enemy.
     static inline Engine::Event<IEnemyBehavior*> OnDiedEvent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "enemies/IEnemyBehavior.h"
@@ -16,6 +17,8 @@ public:
 
     float hp = 100.0f;
     float targetRingSize = 1.0f;
+    Engine::Color iconTint = Engine::Color::white;
+    std::string iconSprite;
 
     void SetEnemyData(int type, bool elite) override;
     void SetPatrollingPoints(const std::vector<Engine::Vector3>& points) override { patrolPoints = points; }
@@ -31,6 +34,8 @@ public:
                     const Engine::Vector3& projectileDirection) override;
     void Stun(float duration) override { stunnedFor = duration; }
     float TargetRingSize() const override { return targetRingSize; }
+    Engine::Color IconTint() const override { return iconTint; }
+    std::string IconSprite() const override { return iconSprite; }
 
     // Throws its drops and reports the kill.
     void Die();
@@ -52,6 +57,6 @@ private:
     std::vector<DropData> drops;
     std::vector<Engine::Vector3> patrolPoints;
 };
-IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize)
+IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize, iconTint, iconSprite)
 
 }  // namespace Lumaris::Ironpact
