@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Mesh.h"
@@ -13,6 +15,22 @@ namespace Engine {
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     ComputeBoneBoxes();
+}
+
+void SkinnedMeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    if (!mesh || mesh->boneWeights().empty()) {
+        throw std::invalid_argument("a skinned mesh renderer takes only a mesh with bone weights");
+    }
+    for (const BoneWeight& weight : mesh->boneWeights()) {
+        for (int k = 0; k < 4; ++k) {
+            if (weight.weights[k] > 0.0f && weight.joints[static_cast<std::size_t>(k)] >= bones_.size()) {
+                throw std::invalid_argument("mesh \"" + mesh->name() + "\" uses joint " +
+                                            std::to_string(weight.joints[static_cast<std::size_t>(k)]) +
+                                            " of a skin of " + std::to_string(bones_.size()) + " bones");
+            }
+        }
+    }
+    SetSharedMesh(std::move(mesh));
 }
 
 void SkinnedMeshRenderer::SetBones(std::vector<Transform*> bones,

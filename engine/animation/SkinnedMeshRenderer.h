@@ -23,6 +23,9 @@ public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     // The mesh must carry bone weights whose joints index `bones`; a mesh swap keeps the bones.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // Swaps in another mesh made for the same skin (a variant's look), keeping the bones and the pose.
+    // Throws std::invalid_argument for a mesh without bone weights or with a joint the bones lack.
+    void SetMesh(std::shared_ptr<Mesh> mesh);
     const std::vector<Ref<Transform>>& bones() const { return bones_; }
     void SetBones(std::vector<Transform*> bones, std::vector<Matrix4x4> inverseBindMatrices);
     Transform* rootBone() const { return rootBone_.Get(); }

@@ -27,7 +27,16 @@ Component* FirstComponentOfType(const GameObject& object, std::type_index type) 
     return nullptr;
 }
 
+TemplateBuilder::ModelBuilder& InstalledModelBuilder() {
+    static TemplateBuilder::ModelBuilder builder;
+    return builder;
+}
+
 }  // namespace
+
+void TemplateBuilder::SetModelBuilder(ModelBuilder builder) {
+    InstalledModelBuilder() = std::move(builder);
+}
 
 TemplateBuilder::TemplateBuilder(std::string source, AssetDatabase& database,
                                  std::vector<PendingRecordCheck>* checks, const ObjectTemplate* building)
@@ -62,16 +71,70 @@ void TemplateBuilder::AddSubtree(const TemplateObject& node, GameObject& object,
     transform.SetLocalPosition(node.transform.position);
     transform.SetLocalEulerAngles(node.transform.rotation);
     transform.SetLocalScale(node.transform.scale);
-    for (const TemplateComponent& component : node.components) {
+    AddComponents(node.components, object, scope);
+    if (!node.model.empty()) {
+        AddModel(node, object, scope);
+    }
+    AddChildren(node.children, object, scope);
+}
+
+void TemplateBuilder::AddComponents(const std::vector<TemplateComponent>& components, GameObject& object,
+                                    std::size_t scope) {
+    for (const TemplateComponent& component : components) {
         reads_.push_back(PendingRead{component.type, object.AddComponent(component.type->create()),
                                      &component.values, component.path, scope, false});
     }
-    for (const TemplateObject& childNode : node.children) {
+}
+
+void TemplateBuilder::AddChildren(const std::vector<TemplateObject>& children, GameObject& object,
+                                  std::size_t scope) {
+    for (const TemplateObject& childNode : children) {
         GameObject* child = object.scene()->CreateGameObject(childNode.name);
         child->SetActive(childNode.active);
-        child->transform()->SetParent(&transform, false);
+        child->transform()->SetParent(object.transform(), false);
         AddNode(childNode, *child, scope);
     }
+}
+
+std::string TemplateBuilder::Described() const {
+    return including_.empty() ? std::string() : "template \"" + including_.back().id + "\": ";
+}
+
+// After the object's own components, so that the model module can hand its animator the model's clips.
+void TemplateBuilder::AddModel(const TemplateObject& node, GameObject& object, std::size_t scope) {
+    const std::string& source = scopes_[scope].source;
+    const ModelBuilder& build = InstalledModelBuilder();
+    if (!build) {
+        throw JsonError(source, MemberPath(node.path, "model"), "models cannot be placed: no model module");
+    }
+    try {
+        build(node.model, object);
+    } catch (const std::exception& error) {
+        throw JsonError(source, MemberPath(node.path, "model"),
+                        Described() + "model \"" + node.model + "\" cannot be placed: " + error.what());
+    }
+    for (const auto& [nodePath, entry] : node.nodes) {
+        Transform* found = nodePath.empty() ? object.transform() : object.transform()->Find(nodePath);
+        if (!found) {
+            throw JsonError(
+                source, entry.path,
+                Described() + "model \"" + node.model + "\" has no node at path \"" + nodePath + "\"");
+        }
+        AddToModelNode(entry, *found->gameObject(), scope);
+    }
+}
+
+void TemplateBuilder::AddToModelNode(const TemplateModelNode& entry, GameObject& object, std::size_t scope) {
+    for (const TemplateComponent& component : entry.components) {
+        if (Component* made = FirstComponentOfType(object, component.type->type)) {
+            reads_.push_back(
+                PendingRead{component.type, made, &component.values, component.path, scope, true});
+        } else {
+            reads_.push_back(PendingRead{component.type, object.AddComponent(component.type->create()),
+                                         &component.values, component.path, scope, false});
+        }
+    }
+    AddChildren(entry.children, object, scope);
 }
 
 void TemplateBuilder::AddInstance(const TemplateObject& node, GameObject& object, std::size_t scope) {

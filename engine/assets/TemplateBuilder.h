@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class Transform;
 // file, so their object paths start at that file's root) are read over them.
 class TemplateBuilder {
 public:
+    // Builds the named model's node tree under `root` (the model module installs it; assets cannot see
+    // models). Throws std::exception with the reason when the model cannot be used.
+    using ModelBuilder = std::function<void(const std::string& model, GameObject& root)>;
+    static void SetModelBuilder(ModelBuilder builder);
+
     // `building` is the template whose tree this is (null for a scene), so that it cannot include itself.
     TemplateBuilder(std::string source, AssetDatabase& database, std::vector<PendingRecordCheck>* checks,
                     const ObjectTemplate* building = nullptr);
@@ -63,6 +69,13 @@ private:
     void AddNode(const TemplateObject& node, GameObject& object, std::size_t scope);
     void AddSubtree(const TemplateObject& node, GameObject& object, std::size_t scope);
     void AddInstance(const TemplateObject& node, GameObject& object, std::size_t scope);
+    void AddComponents(const std::vector<TemplateComponent>& components, GameObject& object,
+                       std::size_t scope);
+    void AddChildren(const std::vector<TemplateObject>& children, GameObject& object, std::size_t scope);
+    void AddModel(const TemplateObject& node, GameObject& object, std::size_t scope);
+    void AddToModelNode(const TemplateModelNode& entry, GameObject& object, std::size_t scope);
+    // The template being built, for errors ("" in a scene).
+    std::string Described() const;
     const ObjectTemplate& IncludedTemplate(const TemplateObject& node, std::size_t scope) const;
     void AddOverrides(const TemplateObject& node, GameObject& instanceRoot, const ObjectTemplate& nested,
                       std::size_t scope);

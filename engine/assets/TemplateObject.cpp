@@ -26,6 +26,17 @@ void JsonTraits<TemplateComponent>::Read(const JsonReader& reader, TemplateCompo
     component.path = reader.Path();
 }
 
+void JsonTraits<TemplateModelNode>::Write(JsonWriter& writer, const TemplateModelNode& node) {
+    writer.BeginObject();
+    WriteFields(writer, node);
+    writer.EndObject();
+}
+
+void JsonTraits<TemplateModelNode>::Read(const JsonReader& reader, TemplateModelNode& node) {
+    ReadFields(reader, node);
+    node.path = reader.Path();
+}
+
 void JsonTraits<TemplateObject>::Write(JsonWriter& writer, const TemplateObject& node) {
     writer.BeginObject();
     if (node.IsInstance()) {
@@ -52,6 +63,9 @@ void JsonTraits<TemplateObject>::Read(const JsonReader& reader, TemplateObject& 
     node.path = reader.Path();
     const JsonValue* templateId = reader.Find("template");
     if (!templateId) {
+        if (const JsonValue* nodes = reader.Find("nodes"); nodes && node.model.empty()) {
+            reader.Member("nodes", *nodes).Fail("nodes belong to an object that places a model (\"model\")");
+        }
         if (const JsonValue* overrides = reader.Find("overrides")) {
             reader.Member("overrides", *overrides)
                 .Fail("overrides belong to a template instance (\"template\")");
@@ -62,7 +76,7 @@ void JsonTraits<TemplateObject>::Read(const JsonReader& reader, TemplateObject& 
         reader.Member("template", *templateId).FailExpected("a template id");
     }
     // The instance's root takes these from its template; two sources for one value would only mislead.
-    for (const char* own : {"tag", "layer", "components", "children"}) {
+    for (const char* own : {"tag", "layer", "components", "children", "model", "nodes"}) {
         if (const JsonValue* member = reader.Find(own)) {
             reader.Member(own, *member)
                 .Fail("a template instance takes its " + std::string(own) +

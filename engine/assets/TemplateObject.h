@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ struct TemplateInstance {
     bool named = false;  // whether the node names the instance's root (else it keeps the template's name)
 };
 
+struct TemplateObject;
+
+// What a template adds to one node of the model its object places (found by its path below that object):
+// components (one of a type the model already put there changes that one instead) and child objects.
+struct TemplateModelNode {
+    std::vector<TemplateComponent> components;
+    std::vector<TemplateObject> children;
+    std::string path;  // where the entry sat in its file, for errors
+};
+
 // One object of a template or scene tree, as written in its file. A child or scene root may instead be an
 // instance of another template, with its own name, active flag and pose.
 struct TemplateObject {
@@ -50,12 +61,22 @@ struct TemplateObject {
     TemplateTransform transform;
     std::vector<TemplateComponent> components;
     std::vector<TemplateObject> children;
+    // A generated model built under the object (its name in the model library), and additions to its nodes.
+    std::string model;
+    std::map<std::string, TemplateModelNode> nodes;
     TemplateInstance instance;  // templateId empty for an ordinary object
     std::string path;           // where the node sat in its file, for errors
 
     bool IsInstance() const { return !instance.templateId.empty(); }
 };
-IRONPACT_REFLECT(TemplateObject, name, tag, layer, active, transform, components, children)
+IRONPACT_REFLECT(TemplateObject, name, tag, layer, active, transform, components, children, model, nodes)
+IRONPACT_REFLECT(TemplateModelNode, components, children)
+
+template <>
+struct JsonTraits<TemplateModelNode> {
+    static void Write(JsonWriter& writer, const TemplateModelNode& node);
+    static void Read(const JsonReader& reader, TemplateModelNode& node);
+};
 
 template <>
 struct JsonTraits<TemplateObject> {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/model/ModelError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConeTwistJoint.h"
@@ -52,9 +53,28 @@ GameObject* Model::Instantiate(Transform* parent) const {
     if (parent) {
         root->transform()->SetParent(parent, false);
     }
+    BuildUnder(*root);
+    return root;
+}
+
+std::shared_ptr<Mesh> Model::SkinnedMesh() const {
+    for (const Node& node : nodes) {
+        if (node.skin < 0 || node.mesh < 0) {
+            continue;
+        }
+        for (const Primitive& primitive : meshes[static_cast<std::size_t>(node.mesh)]) {
+            if (!primitive.mesh->boneWeights().empty()) {
+                return primitive.mesh;
+            }
+        }
+    }
+    throw ModelError("model \"" + name + "\" has no skinned mesh");
+}
+
+void Model::BuildUnder(GameObject& root) const {
     std::vector<Transform*> built(nodes.size(), nullptr);
     for (const int node : roots) {
-        BuildNode(node, root->transform(), built);
+        BuildNode(node, root.transform(), built);
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (built[i]) {
@@ -66,7 +86,6 @@ GameObject* Model::Instantiate(Transform* parent) const {
             AttachRagdollBody(static_cast<int>(i), built);
         }
     }
-    return root;
 }
 
 void Model::BuildNode(int index, Transform* parent, std::vector<Transform*>& built) const {

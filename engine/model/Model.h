@@ -57,6 +57,11 @@ public:
     // meshes, skinned mesh renderers for skinned ones, and (on the ragdoll layer) the ragdoll's bodies,
     // colliders and joints, switched off until a Ragdoll switches them on.
     GameObject* Instantiate(Transform* parent = nullptr) const;
+    // The same tree built under an existing object, which stands for the model's root.
+    void BuildUnder(GameObject& root) const;
+    // The mesh of the first skinned node, for a renderer of another model on the same skin (a variant's
+    // look swapped in). Throws ModelError when the model has none.
+    std::shared_ptr<Mesh> SkinnedMesh() const;
 
     static const std::shared_ptr<Material>& DefaultMaterial();
 

@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ObjectRefJson.h"
 #include "engine/assets/RecordTypes.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/model/GltfLoader.h"
 #include "engine/model/Model.h"
 #include "engine/model/ModelLibrary.h"
@@ -17,6 +18,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRecord.h"
 #include "engine/render/RenderRecordJson.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 
@@ -76,6 +78,15 @@ std::shared_ptr<Mesh> LoadModelMesh(const std::string& model, const std::string&
     return nullptr;
 }
 
+// A template object placing a model: the model's nodes go below it, and its animator, unless the file
+// names another model, plays this one's clips.
+void PlaceModel(const std::string& modelName, GameObject& root) {
+    ModelLibrary::Get(modelName)->BuildUnder(root);
+    if (auto* animator = root.GetComponent<Animator>(); animator && animator->model().empty()) {
+        animator->SetModel(modelName);
+    }
+}
+
 }  // namespace
 
 void RegisterModelComponents() {
@@ -86,6 +97,7 @@ void RegisterModelComponents() {
     ComponentRegistry::Register<AimConstraint>("AimConstraint");
     ComponentRegistry::Register<Ragdoll>("Ragdoll");
     MeshRecord::SetModelMeshLoader(&LoadModelMesh);
+    TemplateBuilder::SetModelBuilder(&PlaceModel);
     Animator::SetClipProvider([](const std::string& model) { return ModelLibrary::Get(model)->clips; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/model/GltfLoader.h"
@@ -28,6 +29,24 @@ struct LibraryState {
     std::map<std::string, std::shared_ptr<Model>, std::less<>> models;
 };
 
+// A name is a relative path of plain folder and file names ("enemies/pistol"), so that it cannot
+// reach outside the models folder.
+bool IsModelName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string::npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 LibraryState& State() {
     static LibraryState state;
     if (!state.folderSet) {
@@ -44,7 +63,7 @@ std::shared_ptr<Model> ModelLibrary::Get(const std::string& name) {
     if (auto found = state.models.find(name); found != state.models.end()) {
         return found->second;
     }
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (!IsModelName(name)) {
         throw ModelError("\"" + name + "\" is not a model name");
     }
     auto model = GltfLoader::LoadFile((state.folder / (name + ".glb")).string());
@@ -54,9 +73,10 @@ std::shared_ptr<Model> ModelLibrary::Get(const std::string& name) {
 
 int ModelLibrary::LoadAll() {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(State().folder, error)) {
+    const std::filesystem::path& folder = State().folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (entry.path().extension() == ".glb") {
-            Get(entry.path().stem().string());
+            Get(entry.path().lexically_relative(folder).replace_extension().generic_string());
         }
     }
     return static_cast<int>(State().models.size());

@@ -27,6 +27,12 @@ void Ragdoll::Initialise(Transform* ragdollParent) {
     Disable();
 }
 
+void Ragdoll::Awake() {
+    if (bodies_.empty()) {
+        Initialise(transform());
+    }
+}
+
 Rigidbody* Ragdoll::body(int index) const {
     return bodies_.at(static_cast<std::size_t>(index)).rigidbody.Get();
 }

@@ -19,6 +19,8 @@ class Ragdoll : public Behaviour {
 public:
     // Finds the bodies, remembers their local poses and switches them off.
     void Initialise(Transform* ragdollParent);
+    // A ragdoll that nobody initialised (one written in a template) takes the bodies below its object.
+    void Awake() override;
 
     bool isActive() const { return active_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
