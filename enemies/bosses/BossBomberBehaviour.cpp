@@ -259,7 +259,7 @@ void BossBomberBehaviour::FixedUpdate() {
         const Engine::Quaternion look = Engine::Quaternions::LookRotation(TargetPosition() - Position());
         SetRotation(Engine::Quaternions::Slerp(Rotation(), look, Engine::Time::deltaTime * 50.0f));
     }
-    if (HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+    if (Ironpact::HealthbarBehaviour* bar = HealthbarBehaviour()) {
         bar->FollowUpdate();
     }
     const float speed = agent ? Engine::Vectors::Magnitude(agent->velocity()) : 0.0f;
@@ -290,7 +290,7 @@ void BossBomberBehaviour::OnDeath() {
     if (Engine::NavMeshAgent* agent = NavMeshAgent()) {
         agent->SetEnabled(false);
     }
-    if (HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+    if (Ironpact::HealthbarBehaviour* bar = HealthbarBehaviour()) {
         bar->DisableBar();
     }
     Animator()->Play(ANIMATOR_DIE_HASH, -1, 0.0f);
@@ -332,7 +332,7 @@ void BossBomberBehaviour::PlayParticleAt(std::int32_t particleHash, const Engine
 }
 
 void BossBomberBehaviour::SetHealthBarObjectActive(bool active) const {
-    if (HealthbarBehaviour* bar = healthbarBehaviour.Get(); bar && bar->HealthBarTransform()) {
+    if (Ironpact::HealthbarBehaviour* bar = HealthbarBehaviour(); bar && bar->HealthBarTransform()) {
         bar->HealthBarTransform()->gameObject()->SetActive(active);
     }
 }

@@ -40,7 +40,7 @@ void BossSniperBehavior::OnDeath() {
 
 void BossSniperBehavior::FixedUpdate() {
     BaseEnemyBehavior::FixedUpdate();
-    if (HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+    if (Ironpact::HealthbarBehaviour* bar = HealthbarBehaviour()) {
         bar->FollowUpdate();
     }
 }

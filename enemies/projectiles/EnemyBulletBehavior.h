@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/tween/TweenHandle.h"
+#include "enemies/IEnemyProjectile.h"
 #include "engine/math/Types.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/Reflect.h"
@@ -17,12 +18,12 @@ namespace Lumaris::Ironpact {
 // The straight bullet of the enemies' guns. It is a kinematic trigger moved by code; each physics step
 // first sweeps the way it is about to travel, so a fast bullet cannot jump over a thin wall or the
 // player between two steps.
-class EnemyBulletBehavior : public Engine::Behaviour {
+class EnemyBulletBehavior : public Engine::Behaviour, public IEnemyProjectile {
 public:
     static const std::int32_t PARTICLE_HIT_HASH;
     static const std::int32_t PARTICLE_WALL_HIT_HASH;
 
-    virtual void Initialise(float damage, float speed, float selfDestroyDistance);
+    void Initialise(float damage, float speed, float selfDestroyDistance) override;
     void SelfDestroy();
 
     void FixedUpdate() override;
