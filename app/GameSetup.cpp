@@ -21,8 +21,8 @@ namespace {
 // scene, which picks a world, comes after them.
 constexpr const char* kGameScenes[] = {"Init", "Game", "MainMenu"};
 // Test scenes written only as data files. Each game test start-up loads the scene after it.
-constexpr const char* kDataTestScenes[] = {"RenderShowcase", "GameTest", "GameTestLevel", "GameTestDeath",
-                                           "GameTestDeathLevel"};
+constexpr const char* kDataTestScenes[] = {"RenderShowcase", "GameTest",           "GameTestLevel",
+                                           "GameTestDeath",  "GameTestDeathLevel", "ModelsGallery"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ struct BoneDescription {
 
 // A low-poly shape carried by one bone: "box" (size), "cylinder" (size.x diameter, size.y height,
 // `sides`) or "sphere" (size.x diameter, `sides` around, sides / 2 rings), placed at `offset` from
-// the bone and turned by `rotation` (Euler degrees).
+// the bone and turned by `rotation` (Euler degrees). `paint` names a colour of the model's palette
+// instead of `color`; `mirror` adds the same part on the other side's bone (".L" and ".R" swapped), at
+// the mirrored place.
 struct PartDescription {
     std::string bone;
     std::string shape = "box";
@@ -31,6 +34,8 @@ struct PartDescription {
     Vector3 rotation{0.0f};
     int sides = 8;
     Color color = Color::white;
+    std::string paint;
+    bool mirror = false;
 };
 
 // A named empty node under a bone (gun hand, muzzle, head top) for code to find by path.
@@ -97,15 +102,31 @@ struct RigDescription {
     std::vector<ClipDescription> clips;
 };
 
-// One generated model: a rig (a file relative to this one) and the parts of its one skinned mesh.
+// Parts or clips shared by several models, in a file of their own.
+struct PartSetDescription {
+    std::vector<PartDescription> parts;
+};
+struct ClipSetDescription {
+    std::vector<ClipDescription> clips;
+};
+
+// One generated model: a rig (a file relative to this one) and the parts of its one skinned mesh. The
+// parts of the `partSets` files come first; `attachments` and the clips of the `clipSets` files add to
+// the rig's (one of the same name replaces the rig's). `scale` sizes the whole model, skeleton, ragdoll
+// and clip offsets included, so clips of the rig fit a larger variant.
 struct ModelDescription {
     std::string name;
     std::string rig;
+    float scale = 1.0f;
+    std::vector<std::string> partSets;
+    std::map<std::string, Color> palette;
     std::vector<PartDescription> parts;
+    std::vector<AttachmentDescription> attachments;
+    std::vector<std::string> clipSets;
 };
 
 IRONPACT_REFLECT(BoneDescription, name, parent, position)
-IRONPACT_REFLECT(PartDescription, bone, shape, size, offset, rotation, sides, color)
+IRONPACT_REFLECT(PartDescription, bone, shape, size, offset, rotation, sides, color, paint, mirror)
 IRONPACT_REFLECT(AttachmentDescription, name, bone, position, rotation)
 IRONPACT_REFLECT(RagdollBodyEntry, bone, shape, center, radius, height, direction, size, mass, joint, axis,
                  minAngle, maxAngle, swingLimit1, swingLimit2, twistLimit)
@@ -114,6 +135,8 @@ IRONPACT_REFLECT(TrackDescription, bone, property, interpolation, keys)
 IRONPACT_REFLECT(EventDescription, time, function, stringParameter, floatParameter, intParameter)
 IRONPACT_REFLECT(ClipDescription, name, loop, tracks, events)
 IRONPACT_REFLECT(RigDescription, bones, attachments, ragdoll, clips)
-IRONPACT_REFLECT(ModelDescription, name, rig, parts)
+IRONPACT_REFLECT(PartSetDescription, parts)
+IRONPACT_REFLECT(ClipSetDescription, clips)
+IRONPACT_REFLECT(ModelDescription, name, rig, scale, partSets, palette, parts, attachments, clipSets)
 
 }  // namespace ModelGen

@@ -2,17 +2,15 @@
 // bound to bones, attachment nodes, a ragdoll and keyframed clips) into binary glTF files.
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/model/GltfLoader.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/reflect/Json.h"
 #include "tools/common/ContentToolMain.h"
+#include "tools/model-gen/DescriptionLoader.h"
 #include "tools/model-gen/ModelAssembler.h"
 
 namespace {
@@ -21,25 +19,12 @@ constexpr std::string_view kUsage =
     "Usage: model-gen --out DIR FILE.json...\n"
     "\n"
     "Writes DIR/<name>.glb for every model description FILE, <name> being the file's name without\n"
-    "its extension. A description's \"rig\" names a rig file relative to it.\n";
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error(path.string() + " cannot be opened");
-    }
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+    "its extension. A description's \"rig\", \"partSets\" and \"clipSets\" name files relative to it.\n";
 
 void Generate(const std::filesystem::path& source, const std::filesystem::path& outputFolder) {
-    ModelGen::ModelDescription model;
-    Engine::FromJsonStrict(ReadText(source), model, source.string());
-    ModelGen::RigDescription rig;
-    if (!model.rig.empty()) {
-        const std::filesystem::path rigPath = source.parent_path() / model.rig;
-        Engine::FromJsonStrict(ReadText(rigPath), rig, rigPath.string());
-    }
-    const std::vector<std::uint8_t> bytes = ModelGen::ModelAssembler(model, rig).Build().WriteGlb();
+    const ModelGen::DescriptionLoader description(source);
+    const std::vector<std::uint8_t> bytes =
+        ModelGen::ModelAssembler(description.model(), description.rig()).Build().WriteGlb();
     const std::filesystem::path target = outputFolder / (source.stem().string() + ".glb");
     // What the game cannot load is never written.
     Engine::GltfLoader::LoadMemory(bytes.data(), bytes.size(), target.string());
