@@ -6,6 +6,7 @@
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
 #include "enemies/EnemiesTypes.h"
+#include "enemies/bosses/BossesTypes.h"
 #include "enemies/units/UnitsTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     RegisterGameplayTypes();
     RegisterEnemiesTypes();
     RegisterUnitsTypes();
+    RegisterBossesTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }

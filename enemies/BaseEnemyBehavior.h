@@ -231,8 +231,11 @@ private:
     std::shared_ptr<Engine::MaterialPropertyBlock> hitShinePropertyBlock;
 };
 
-IRONPACT_REFLECT(BaseEnemyBehavior, type, tier, animatorRef, healthbarBehaviour, enemyAnimationCallback,
-                 meshRenderer, baseHitCollider, eliteCase, weapons, rightHandBone, leftHandBone,
-                 deathExplosionForce, deathExplosionRadius)
+// A template's component already uses "type" for its component type: the kind is written "enemyType".
+IRONPACT_REFLECT_FIELDS(BaseEnemyBehavior, ::Engine::Field("enemyType", &BaseEnemyBehavior::type),
+                        IRONPACT_REFLECT_NAMES(BaseEnemyBehavior, tier, animatorRef, healthbarBehaviour,
+                                               enemyAnimationCallback, meshRenderer, baseHitCollider,
+                                               eliteCase, weapons, rightHandBone, leftHandBone,
+                                               deathExplosionForce, deathExplosionRadius))
 
 }  // namespace Lumaris::Ironpact

@@ -32,6 +32,9 @@ public:
     virtual void ResetDrop() = 0;
     virtual void AddDrop(const DropData& drop) = 0;
     virtual bool IsDead() const = 0;
+    // Whether the room must still wait for this enemy before it opens its exits. An enemy that cannot
+    // be hurt yet (a boss still hidden) is not dead, though IsDead answers true for it.
+    virtual bool CountsAsAliveInRoom() const { return !IsDead(); }
     virtual EnemyTier Tier() const = 0;
 
     // What the player's character, its detector and its guns use of an enemy.
