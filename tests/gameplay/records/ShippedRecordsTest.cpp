@@ -135,6 +135,10 @@ TEST_F(ShippedRecordsTest, TheGameSceneHasPresetsForEveryDifficultyAndHidesTheDe
         nlohmann::json::parse(std::ifstream(IRONPACT_SOURCE_ASSETS "/scenes/Game.json"));
     nlohmann::json balanceComponent;
     for (const auto& object : scene) {
+        // A template instance carries its components in its template.
+        if (!object.contains("components")) {
+            continue;
+        }
         for (const auto& component : object["components"]) {
             balanceComponent = component["type"] == "BalanceController" ? component : balanceComponent;
         }
