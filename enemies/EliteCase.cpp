@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/model/Model.h"
+#include "engine/model/ModelError.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/platform/Debug.h"
 
 namespace Lumaris::Ironpact {
@@ -34,6 +37,25 @@ void SwapSkinnedMesh(Engine::SkinnedMeshRenderer& renderer, const std::shared_pt
     }
 }
 
+// The skinned mesh of a named model; null (logged) when the model is missing or has none.
+std::shared_ptr<Engine::Mesh> ModelMesh(const std::string& model) {
+    try {
+        return Engine::ModelLibrary::Get(model)->SkinnedMesh();
+    } catch (const Engine::ModelError& error) {
+        Engine::Debug::LogError(std::string(EliteCase::NOT_CONFIGURED_ERROR) + " " + error.what());
+        return nullptr;
+    }
+}
+
+void ResolveModels(MeshPair& pair) {
+    if (!pair.simpleMesh && !pair.simpleModel.empty()) {
+        pair.simpleMesh = ModelMesh(pair.simpleModel);
+    }
+    if (!pair.eliteMesh && !pair.eliteModel.empty()) {
+        pair.eliteMesh = ModelMesh(pair.eliteModel);
+    }
+}
+
 }  // namespace
 
 void EliteCase::SetElite() {
@@ -55,6 +77,9 @@ void EliteCase::SetRegular() {
 }
 
 void EliteCase::Validate() {
+    for (MeshPair& pair : pairs) {
+        ResolveModels(pair);
+    }
     RemoveIncomplete(pairs,
                      [](const MeshPair& pair) { return pair.renderer && pair.simpleMesh && pair.eliteMesh; });
     RemoveIncomplete(simplePairs, [](const SimpleMeshPair& pair) {

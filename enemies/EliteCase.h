@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/SkinnedMeshRenderer.h"
@@ -13,12 +14,16 @@
 
 namespace Lumaris::Ironpact {
 
+// Skinned looks come from generated models: a pair may name the models whose skinned meshes it swaps
+// instead of mesh records.
 struct MeshPair {
     Engine::Ref<Engine::SkinnedMeshRenderer> renderer;
     std::shared_ptr<Engine::Mesh> simpleMesh;
     std::shared_ptr<Engine::Mesh> eliteMesh;
+    std::string simpleModel;
+    std::string eliteModel;
 };
-IRONPACT_REFLECT(MeshPair, renderer, simpleMesh, eliteMesh)
+IRONPACT_REFLECT(MeshPair, renderer, simpleMesh, eliteMesh, simpleModel, eliteModel)
 
 struct SimpleMeshPair {
     Engine::Ref<Engine::MeshFilter> filter;
