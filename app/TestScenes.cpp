@@ -2,6 +2,7 @@
 
 #include "app/EngineTestScene.h"
 #include "enemies/units/testscene/UnitsTestScene.h"
+#include "gameplay/guns/testscene/CombatTestScene.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/animation/testscene/ModelsTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
@@ -18,7 +19,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
         {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
-        {"Units", UnitsTestScene::Build},
+        {"Units", UnitsTestScene::Build},       {"CombatTest", CombatTestScene::Build},
     };
 }
 

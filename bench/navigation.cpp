@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -42,9 +44,10 @@ void BM_RoomBuild(benchmark::State& state) {
     Engine::TestWorld world(0.02f);
     Lumaris::LevelSystem::RegisterLevelTypes();
     Engine::RegisterEngineComponents();
-    Lumaris::Ironpact::RegisterGameplayTypes();
+    Engine::SpriteAtlas::LoadDefault();
+    Lumaris::Ironpact::RegisterGameTypes();  // the settings name the player template
     Engine::AssetDatabase assets;
-    assets.Load({"levels"});
+    assets.Load({"records", "templates", "levels"});
     WorldData& data = assets.Get<WorldData>("world_1");
     data.Initialise();
     const auto& room =

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "core/save/SaveFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/SpriteAtlas.h"
@@ -85,8 +86,10 @@ protected:
         return *assets_;
     }
     Engine::AssetDatabase& LoadShipped() {
+        // The shipped records name templates (each stage's graphics and gun).
+        Lumaris::Ironpact::RegisterGameTypes();
         assets_ = std::make_unique<Engine::AssetDatabase>();
-        assets_->Load({"records/upgrades", "records/weapons", "records/characters"});
+        assets_->Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(assets_.get());
         return *assets_;
     }

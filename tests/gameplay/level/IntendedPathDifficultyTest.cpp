@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "gameplay/ProgressionFixture.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -21,7 +22,8 @@ protected:
     }
     void SetUp() override {
         assets_ = std::make_unique<Engine::AssetDatabase>();
-        assets_->Load({"records/upgrades", "records/weapons", "records/characters", "levels"});
+        RegisterGameTypes();
+        assets_->Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(assets_.get());
         levels_ = assets_->Get<LevelSystem::GameSettings>("game_settings").LevelsDatabase();
         levels_->Initialise();

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "core/pool/PoolManager.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
@@ -163,8 +165,9 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
-        Ironpact::RegisterGameplayTypes();
-        assets_.Load({"levels"});
+        Engine::SpriteAtlas::LoadDefault();
+        Ironpact::RegisterGameTypes();  // the settings name the player template
+        assets_.Load({"records", "templates", "levels"});
         settings_ = &assets_.Get<GameSettings>("game_settings");
     }
     void TearDown() override {

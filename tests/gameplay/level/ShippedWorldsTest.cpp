@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/GameTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -13,6 +14,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -32,8 +34,9 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
-        Ironpact::RegisterGameplayTypes();
-        database_.Load({"levels"});
+        Engine::SpriteAtlas::LoadDefault();
+        Ironpact::RegisterGameTypes();  // the settings name the player template
+        database_.Load({"records", "templates", "levels"});
         levels_ = database_.Get<GameSettings>("game_settings").LevelsDatabase();
         levels_->Initialise();
     }
