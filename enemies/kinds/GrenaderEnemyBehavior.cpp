@@ -1,7 +1,7 @@
 #include "enemies/kinds/GrenaderEnemyBehavior.h"
 
-#include "enemies/IEnemyProjectile.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/projectiles/GrenadeBehavior.h"
 
 namespace Lumaris::Ironpact {
 
@@ -35,10 +35,8 @@ void GrenaderEnemyBehavior::ThrowGrenade() {
     if (prefab && Target()) {
         const Engine::Vector3 from = grenadeStartPosition ? grenadeStartPosition->position() : Position();
         Engine::GameObject* grenade = Engine::Instantiate(*prefab, from, Engine::kIdentityRotation);
-        for (Engine::Component* component : grenade->GetComponents<Engine::Component>()) {
-            if (auto* thrown = dynamic_cast<IEnemyGrenade*>(component)) {
-                thrown->Throw(from, TargetPosition(), static_cast<float>(GetCurrentDamage()));
-            }
+        if (auto* thrown = grenade->GetComponent<GrenadeBehavior>()) {
+            thrown->Throw(from, TargetPosition(), static_cast<float>(GetCurrentDamage()));
         }
     }
     if (grenadeObject) {

@@ -23,6 +23,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "presentation/ui/UITypes.h"
 
 namespace Lumaris::Ironpact {
@@ -39,9 +40,10 @@ protected:
         RegisterUnitsTypes();
         RegisterEnemiesTypes();
         RegisterBossesTypes();
+        RegisterGameplayTypes();
         Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
         assets_.Load({"levels/looks.json", "templates/currency/coin_look.json", "records/bosses",
-                      "records/enemies", "templates/units", "templates/enemies"});
+                      "records/enemies", "templates/units", "templates/projectiles", "templates/enemies"});
         Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 10);
         data_.stats.calculatedHp = 1000;
         data_.stats.moveSpeed = 3.0f;

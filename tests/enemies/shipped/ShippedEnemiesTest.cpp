@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "gameplay/game/GameplayTypes.h"
 #include "presentation/ui/UITypes.h"
 
 namespace Lumaris::Ironpact {
@@ -35,9 +36,10 @@ protected:
         RegisterUnitsTypes();
         RegisterEnemiesTypes();
         RegisterBossesTypes();
+        RegisterGameplayTypes();
         Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
         assets.Load({"levels/looks.json", "templates/currency/coin_look.json", "records/bosses",
-                     "records/enemies", "templates/units", "templates/enemies"});
+                     "records/enemies", "templates/units", "templates/projectiles", "templates/enemies"});
         Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 10);
     }
     void TearDown() override {
