@@ -333,7 +333,6 @@ void BaseEnemyBehavior::DropResources() {
     const LevelSystem::LevelData* level = LevelSystem::ActiveRoom::GetLevelData();
     const float healChance = level ? level->HealSpawnPercent() : 0.0f;
     const DuoInt heal = stats ? stats->HpForPlayer() : DuoInt::Zero();
-    bool coinsScheduled = false;
     for (const EnemyDropPlan::PlannedDrop& drop :
          EnemyDropPlan::Plan(dropData, tier == EnemyTier::Elite, healChance, heal)) {
         if (drop.delay > 0.0f) {
@@ -341,10 +340,12 @@ void BaseEnemyBehavior::DropResources() {
         } else {
             ThrowDrop(drop, Position());
         }
-        coinsScheduled = coinsScheduled || drop.data.dropType == DropableItemType::Currency;
     }
-    if (coinsScheduled) {
-        PlayClip(&AudioClips::coinAppear, COIN_APPEAR_VOLUME);
+    // Each coin entry announces its heaps.
+    for (const DropData& entry : dropData) {
+        if (entry.dropType == DropableItemType::Currency) {
+            PlayClip(&AudioClips::coinAppear, COIN_APPEAR_VOLUME);
+        }
     }
 }
 
