@@ -148,6 +148,7 @@ TEST_F(GeneratedModelsTest, GunsPointAlongZFromTheRightHandToTheMuzzle) {
     }
 }
 
+// Clip events name the receivers of the enemies' animation relay, one per callback type.
 TEST_F(GeneratedModelsTest, EnemyClipsSendTheAttackEventsInOrderBeforeTheyEnd) {
     struct Case {
         const char* clip;
@@ -159,20 +160,20 @@ TEST_F(GeneratedModelsTest, EnemyClipsSendTheAttackEventsInOrderBeforeTheyEnd) {
         {"Run", true, {}},
         {"Idle", true, {}},
         {"Aim", true, {}},
-        {"Shot", false, {"Hit", "HitFinish"}},
-        {"Burst", false, {"Hit", "Hit", "Hit", "HitFinish"}},
-        {"TwinShot", false, {"LeftHit", "RightHit", "HitFinish"}},
-        {"Reload", false, {"ReloadFinished"}},
-        {"Melee", false, {"Hit", "HitFinish"}},
-        {"Kick", false, {"BossKick", "HitFinish"}},
-        {"Throw", true, {"Hit"}},
-        {"GrenadeThrow", false, {"Hit", "HitFinish"}},
-        {"Detonate", false, {"HitFinish"}},
+        {"Shot", false, {"OnHitCallback", "OnHitFinishCallback"}},
+        {"Burst", false, {"OnHitCallback", "OnHitCallback", "OnHitCallback", "OnHitFinishCallback"}},
+        {"TwinShot", false, {"OnLeftHitCallback", "OnRightHitCallback", "OnHitFinishCallback"}},
+        {"Reload", false, {"OnReloadFinishedCallback"}},
+        {"Melee", false, {"OnHitCallback", "OnHitFinishCallback"}},
+        {"Kick", false, {"OnBossKickCallback", "OnHitFinishCallback"}},
+        {"Throw", true, {"OnHitCallback"}},
+        {"GrenadeThrow", false, {"OnHitCallback", "OnHitFinishCallback"}},
+        {"Detonate", false, {"OnHitFinishCallback"}},
         {"Hit_0", false, {}},
         {"Hit_1", false, {}},
-        {"Enter", false, {"BossEnterFall", "BossEnterFallFinished"}},
-        {"BossWalk", true, {"BossLeftStep", "BossRightStep"}},
-        {"BossDeath", false, {"BossDeathFall"}},
+        {"Enter", false, {"OnBossEnterFallCallback", "OnBossEnterFallFinishedCallback"}},
+        {"BossWalk", true, {"OnBossLeftStepCallback", "OnBossRightStepCallback"}},
+        {"BossDeath", false, {"OnBossDeathFallCallback"}},
     };
     for (const std::string& name : Enemies()) {
         const auto model = ModelLibrary::Get(name);
