@@ -120,10 +120,11 @@ public:
     // Damage of one hit: a roll of the kind's damage, times the elite factor.
     int GetCurrentDamage() const;
 
-    bool IsTargetInVisionRange() const;
-    bool IsTargetInAttackRange() const;
-    bool IsTargetInFleeRange() const;
-    bool IsTargetInSight() const;
+    // What the machines ask every frame; kinds may sharpen them.
+    virtual bool IsTargetInVisionRange() const;
+    virtual bool IsTargetInAttackRange() const;
+    virtual bool IsTargetInFleeRange() const;
+    virtual bool IsTargetInSight() const;
     void StartChasing() { visionRange = CHASE_VISION_RANGE; }
 
     void MoveToPoint(const Engine::Vector3& position);

@@ -20,6 +20,8 @@ namespace Lumaris::Enemy {
 template <typename TState, typename TEnemy>
 class EnemyStateMachine : public AbstractStateMachine<TState> {
 public:
+    using StateType = TState;
+
     struct Row {
         std::function<bool()> test;
         TState next;

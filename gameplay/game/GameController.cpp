@@ -4,6 +4,7 @@
 
 #include "core/save/SaveController.h"
 #include "core/tween/Tween.h"
+#include "enemies/EnemyController.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Format.h"
@@ -91,6 +92,9 @@ void GameController::Awake() {
     GetComponent<WeaponsController>()->Initialise();
     GetComponent<CharactersController>()->Initialise();
     GetComponent<BalanceController>()->Initialise();
+    if (auto* enemies = GetComponent<EnemyController>()) {
+        enemies->Initialise();
+    }
     LevelController::SpawnPlayer();
     uiController->InitPages();
     CustomMusicController::PlayMenuMusic();

@@ -4,6 +4,7 @@
 #include "core/loading/GameLoading.h"
 #include "core/save/SaveController.h"
 
+#include "enemies/EnemyController.h"
 #include "enemies/IEnemySource.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -436,6 +437,7 @@ void LevelController::OnGameStarted(bool immediately) {
 }
 
 void LevelController::StartGameplay() {
+    Ironpact::EnemyController::OnLevelWillBeStarted();
     Ironpact::GameController::OnGameStarted();
     if (NavMeshController::IsNavMeshCalculated()) {
         NavMeshController::ForceActivation();

@@ -33,8 +33,9 @@ TEST(EnemyDropPlanTest, CoinHeapsShareOneDelayAndAddUp) {
     for (const Case& c : cases) {
         Engine::TestWorld world;
         // The coins are the second entry: they leave 0.05 s after death.
-        const auto plan = EnemyDropPlan::Plan({Entry(DropableItemType::Heal, 0), Entry(DropableItemType::Currency, c.amount)},
-                                              c.elite, -1.0f, DuoInt{});
+        const auto plan = EnemyDropPlan::Plan(
+            {Entry(DropableItemType::Heal, 0), Entry(DropableItemType::Currency, c.amount)}, c.elite, -1.0f,
+            DuoInt{});
         const int heaps = static_cast<int>(plan.size());
         EXPECT_GE(heaps, c.minHeaps);
         EXPECT_LE(heaps, c.maxHeaps);
@@ -52,7 +53,8 @@ TEST(EnemyDropPlanTest, CoinHeapsShareOneDelayAndAddUp) {
 
 TEST(EnemyDropPlanTest, CardsAndItemsDropOneByOne) {
     Engine::TestWorld world;
-    const auto plan = EnemyDropPlan::Plan({Entry(DropableItemType::WeaponCard, 2, 5)}, false, -1.0f, DuoInt{});
+    const auto plan =
+        EnemyDropPlan::Plan({Entry(DropableItemType::WeaponCard, 2, 5)}, false, -1.0f, DuoInt{});
     ASSERT_EQ(plan.size(), 2u);
     for (const auto& card : plan) {
         EXPECT_EQ(card.data.amount, 1);
