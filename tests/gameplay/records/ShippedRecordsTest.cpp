@@ -135,7 +135,8 @@ TEST_F(ShippedRecordsTest, TheGameSceneHasPresetsForEveryDifficultyAndHidesTheDe
         nlohmann::json::parse(std::ifstream(IRONPACT_SOURCE_ASSETS "/scenes/Game.json"));
     nlohmann::json balanceComponent;
     for (const auto& object : scene) {
-        for (const auto& component : object["components"]) {
+        // A template instance has no components of its own.
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
             balanceComponent = component["type"] == "BalanceController" ? component : balanceComponent;
         }
     }
