@@ -41,53 +41,58 @@ using Lumaris::Ironpact::BaseEnemyBehavior;
 using Lumaris::Ironpact::EnemyData;
 
 // Enemy templates without art: the components the shipped kinds carry, an animator without clips. A
-// driver below plays the attack clips' key frames instead.
+// driver below plays the attack clips' key frames instead. The texts are appended piece by piece: GCC 12
+// at -O3 warns falsely on a literal added in front of a string.
 std::string KindTemplate(const std::string& id, const std::string& behaviour, const std::string& machine,
                          const std::string& fields) {
-    return R"({"id": ")" + id + R"(", "type": "ObjectTemplate", "name": ")" + id +
-           R"(", "layer": 9, "components": [
+    std::string json = R"({"id": ")";
+    json += id;
+    json += R"(", "type": "ObjectTemplate", "name": ")";
+    json += id;
+    json += R"(", "layer": 9, "components": [
         {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "center": [0, 1, 0]},
         {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
         {"type": "NavMeshAgent", "speed": 3.5, "radius": 0.5},
-        {"type": ")" +
-           behaviour + R"(", "animatorRef": "Graphics")" + fields + R"(},
-        {"type": ")" +
-           machine + R"("}],
+        {"type": ")";
+    json += behaviour;
+    json += R"(", "animatorRef": "Graphics")";
+    json += fields;
+    json += R"(}, {"type": ")";
+    json += machine;
+    json += R"("}],
       "children": [{"name": "Graphics", "components": [{"type": "Animator"}],
                     "children": [{"name": "Muzzle", "transform": {"position": [0, 1.4, 0.5]}}]}]})";
+    return json;
 }
 
 std::string Templates() {
     const std::string gun = R"(, "bulletPrefab": "bench_bullet", "bulletSpeed": 18)";
-    return "[" +
-           std::string(R"({"id": "bench_bullet", "type": "ObjectTemplate", "name": "Bullet", "layer": 12,
+    std::string json = R"([{"id": "bench_bullet", "type": "ObjectTemplate", "name": "Bullet", "layer": 12,
         "components": [{"type": "SphereCollider", "radius": 0.15, "isTrigger": true},
                        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
                        {"type": "EnemyBulletBehavior"}]},
-        {"id": "bench_bomb", "type": "ObjectTemplate", "name": "Bomb", "components": [{"type": "BossBombBehaviour"}]},)") +
-           KindTemplate("bench_pistol", "RangeEnemyBehaviour", "RangeStateMachine",
-                        gun + R"(, "shootPointTransform": "Graphics/Muzzle")") +
-           "," +
-           KindTemplate("bench_bat", "MeleeEnemyBehaviour", "MeleeStateMachine", R"(, "hitRadius": 1.5)") +
-           "," +
-           KindTemplate("bench_rifle", "RifleEnemyBehavior", "RifleStateMachine",
-                        gun + R"(, "shootingPoint": "Graphics/Muzzle")") +
-           "," +
-           KindTemplate(
-               "bench_shotgun", "ShotgunerEnemyBehavior", "ShotgunnerStateMachine",
-               gun +
-                   R"(, "shootPoint": "Graphics/Muzzle", "spreadAngle": 30, "bulletsCount": {"firstValue": 3, "secondValue": 5})") +
-           "," +
-           KindTemplate(
-               "bench_cowboy", "CowboyEnemyBehavior", "CowboyStateMachine",
-               gun + R"(, "leftShootPoint": "Graphics/Muzzle", "rightShootPoint": "Graphics/Muzzle")") +
-           "," +
-           KindTemplate(
-               "bench_bomber", "BossBomberBehaviour", "BossStateMachine",
-               R"(, "tier": 2, "graphicsObject": "Graphics", "bulletPrefab": "bench_bomb", "shotsPerAttempt": 3,
-                           "attackDistanceMin": 6, "attackDistanceMax": 14, "kickDistance": 2.5, "hitCooldown": 2,
-                           "bombExplosionRadius": 2, "shootPointTransform": "Graphics/Muzzle")") +
-           "]";
+        {"id": "bench_bomb", "type": "ObjectTemplate", "name": "Bomb", "components": [{"type": "BossBombBehaviour"}]})";
+    const auto kind = [&json](const std::string& id, const std::string& behaviour, const std::string& machine,
+                              const std::string& fields) {
+        json += ",";
+        json += KindTemplate(id, behaviour, machine, fields);
+    };
+    kind("bench_pistol", "RangeEnemyBehaviour", "RangeStateMachine",
+         gun + R"(, "shootPointTransform": "Graphics/Muzzle")");
+    kind("bench_bat", "MeleeEnemyBehaviour", "MeleeStateMachine", R"(, "hitRadius": 1.5)");
+    kind("bench_rifle", "RifleEnemyBehavior", "RifleStateMachine",
+         gun + R"(, "shootingPoint": "Graphics/Muzzle")");
+    kind("bench_shotgun", "ShotgunerEnemyBehavior", "ShotgunnerStateMachine",
+         gun + R"(, "shootPoint": "Graphics/Muzzle", "spreadAngle": 30,
+                   "bulletsCount": {"firstValue": 3, "secondValue": 5})");
+    kind("bench_cowboy", "CowboyEnemyBehavior", "CowboyStateMachine",
+         gun + R"(, "leftShootPoint": "Graphics/Muzzle", "rightShootPoint": "Graphics/Muzzle")");
+    kind("bench_bomber", "BossBomberBehaviour", "BossStateMachine",
+         R"(, "tier": 2, "graphicsObject": "Graphics", "bulletPrefab": "bench_bomb", "shotsPerAttempt": 3,
+            "attackDistanceMin": 6, "attackDistanceMax": 14, "kickDistance": 2.5, "hitCooldown": 2,
+            "bombExplosionRadius": 2, "shootPointTransform": "Graphics/Muzzle")");
+    json += "]";
+    return json;
 }
 
 // A 40 m x 40 m room with pillars, its navigation surface built, 20 mixed enemies and the bomber boss

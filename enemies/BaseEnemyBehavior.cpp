@@ -51,8 +51,9 @@ double RealTime() {
 }
 
 // A number with no decimals, halves away from zero.
-std::string NoDecimals(float value) {
-    return Engine::Format("{0}", static_cast<long long>(std::round(value)));
+// Joined in one format: GCC 12 at -O3 warns falsely on a literal added to a short string.
+std::string NoDecimals(float value, const char* prefix) {
+    return Engine::Format("{0}{1}", prefix, static_cast<long long>(std::round(value)));
 }
 
 Engine::Vector3 RandomYaw() {
@@ -228,7 +229,7 @@ void BaseEnemyBehavior::ShowFloatingText(float damage) {
     const Engine::Vector3 scatter{Engine::Random::Range(-0.3f, 0.3f), heightOffset,
                                   Engine::Random::Range(-0.1f, 0.1f)};
     FloatingTextController::SpawnFloatingText(
-        "Hit", Position() + transform()->forward() * forwardOffset + scatter, "-" + NoDecimals(damage),
+        "Hit", Position() + transform()->forward() * forwardOffset + scatter, NoDecimals(damage, "-"),
         Engine::kIdentityRotation, 1.0f, Engine::Color::white);
 }
 
