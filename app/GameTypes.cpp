@@ -5,6 +5,7 @@
 #include "core/pool/PoolTypes.h"
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
+#include "enemies/units/UnitsTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
 #include "gameplay/balance/BalanceTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
+    RegisterUnitsTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }

@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "gameplay/guns/testscene/CombatTestScene.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/animation/testscene/ModelsTestScene.h"
 #include "presentation/input/testscene/ControlsTestScene.h"
@@ -17,6 +18,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
         {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
+        {"CombatTest", CombatTestScene::Build},
     };
 }
 

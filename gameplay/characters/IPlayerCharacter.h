@@ -17,6 +17,8 @@ public:
     virtual ~IPlayerCharacter() = default;
 
     virtual void SetStats(const CharacterStats& stats) = 0;
+    // Once after spawning, after SetStats and before SetGraphics.
+    virtual void Initialise() {}
     virtual void SetGraphics(const Engine::ObjectTemplate* newGraphicsPrefab, bool playParticle,
                              bool playAnimation) = 0;
     virtual void SetGun(WeaponData* weaponData, bool playBounceAnimation, bool playAnimation,

@@ -1,6 +1,7 @@
 #include "gameplay/game/GameplayTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "gameplay/character/CharacterTypes.h"
 #include "gameplay/chest/InGameChestBehavior.h"
 #include "gameplay/chest/RewardedChestBehavior.h"
 #include "gameplay/drop/HealDropBehaviour.h"
@@ -8,12 +9,26 @@
 #include "gameplay/drop/WeaponCardDropBehaviour.h"
 #include "gameplay/game/GameController.h"
 #include "gameplay/game/MainMenuController.h"
+#include "gameplay/guns/AK47GunBehavior.h"
+#include "gameplay/guns/LavaGunBehavior.h"
+#include "gameplay/guns/M4GunBehavior.h"
+#include "gameplay/guns/MiniGunBehavior.h"
+#include "gameplay/guns/MyMiniGunGunBehavior.h"
+#include "gameplay/guns/MyPistolBehavior.h"
+#include "gameplay/guns/ShotgunBehavior.h"
+#include "gameplay/guns/TeslaGunBehavior.h"
 #include "gameplay/level/GateExitPointBehaviour.h"
 #include "gameplay/level/LevelPreviewBossBehaviour.h"
 #include "gameplay/level/LevelPreviewDefaultBehaviour.h"
 #include "gameplay/level/LevelPreviewSimpleBehaviour.h"
 #include "gameplay/level/ObjectEnabler.h"
 #include "gameplay/level/PedestalBehavior.h"
+#include "gameplay/projectiles/GrenadeBehavior.h"
+#include "gameplay/projectiles/LavaBulletBehavior.h"
+#include "gameplay/projectiles/MinigunBulletBehavior.h"
+#include "gameplay/projectiles/MyPistolBulletBehaviour.h"
+#include "gameplay/projectiles/ShotgunBulletBehavior.h"
+#include "gameplay/projectiles/TeslaBulletBehavior.h"
 #include "gameplay/testscene/GameTestScript.h"
 #include "gameplay/testscene/StandInCharacter.h"
 #include "gameplay/testscene/StandInEnemy.h"
@@ -38,10 +53,25 @@ void RegisterGameplayTypes() {
         "LevelPreviewBossBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::LevelPreviewSimpleBehaviour>(
         "LevelPreviewSimpleBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<::AK47GunBehavior>("AK47GunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<::M4GunBehavior>("M4GunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<::MyMiniGunGunBehavior>("MyMiniGunGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<::MyPistolBehavior>("MyPistolBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<MiniGunBehavior>("MiniGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<ShotgunBehavior>("ShotgunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<LavaGunBehavior>("LavaGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<TeslaGunBehavior>("TeslaGunBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<MinigunBulletBehavior>("MinigunBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<MyPistolBulletBehaviour>("MyPistolBulletBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<ShotgunBulletBehavior>("ShotgunBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<TeslaBulletBehavior>("TeslaBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<LavaBulletBehavior>("LavaBulletBehavior");
+    Engine::ComponentRegistry::RegisterIfAbsent<GrenadeBehavior>("GrenadeBehavior");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInCharacter>("StandInCharacter");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemy>("StandInEnemy");
     Engine::ComponentRegistry::RegisterIfAbsent<StandInEnemySource>("StandInEnemySource");
     Engine::ComponentRegistry::RegisterIfAbsent<GameTestScript>("GameTestScript");
+    RegisterCharacterTypes();
 }
 
 }  // namespace Lumaris::Ironpact

@@ -168,6 +168,7 @@ void LevelController::SpawnPlayer() {
     if (const Ironpact::CharacterUpgrade* upgrade = selected->GetCurrentUpgrade()) {
         playerCharacter->SetStats(upgrade->Stats());
     }
+    playerCharacter->Initialise();
     if (const Ironpact::CharacterStageData* stage = selected->GetCurrentStage()) {
         playerCharacter->SetGraphics(stage->Prefab(), false, false);
     }

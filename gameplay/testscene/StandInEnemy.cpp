@@ -1,5 +1,7 @@
 #include "gameplay/testscene/StandInEnemy.h"
 
+#include "core/tween/TransformTweenCases.h"
+#include "core/tween/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/drop/Drop.h"
@@ -13,6 +15,9 @@ void StandInEnemy::SetEnemyData(int type, bool elite) {
     isElite = elite;
     isDead = false;
     health = hp;
+    if (eliteMark) {
+        eliteMark->SetActive(elite);
+    }
 }
 
 void StandInEnemy::TakeDamage(float damage, const Engine::Vector3& /*projectilePosition*/,
@@ -54,9 +59,31 @@ void StandInEnemy::Die() {
                                         0.5f);
         }
     }
-    gameObject()->SetActive(false);
+    if (fallOnDeath) {
+        Fall();
+    } else {
+        gameObject()->SetActive(false);
+    }
     OnDiedEvent.Invoke(this);
     LevelSystem::LevelController::OnEnemyKilled(this);
+}
+
+void StandInEnemy::Fall() {
+    Engine::Ref<Engine::GameObject> self = gameObject();
+    fallCase = TransformTweenCases::DORotate(
+                   this, transform()->eulerAngles() + Engine::Vector3{-90.0f, 0.0f, 0.0f}, FALL_DURATION)
+                   .SetEasing(Ease::Type::QuadIn)
+                   .OnComplete([self] {
+                       Tween::DelayedCall(LIE_DURATION, [self] {
+                           if (self) {
+                               self->SetActive(false);
+                           }
+                       });
+                   });
+}
+
+void StandInEnemy::OnDestroy() {
+    fallCase.KillActive();
 }
 
 }  // namespace Lumaris::Ironpact

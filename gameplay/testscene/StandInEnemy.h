@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "core/tween/TweenHandle.h"
 #include "enemies/IEnemyBehavior.h"
+#include "engine/assets/ObjectRefJson.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace Lumaris::Ironpact {
 
@@ -14,8 +18,15 @@ class StandInEnemy : public Engine::Behaviour, public IEnemyBehavior {
 public:
     static constexpr int FIRST_BOSS_TYPE = 100;
 
+    static constexpr float FALL_DURATION = 0.4f;
+    static constexpr float LIE_DURATION = 1.2f;
+
     float hp = 100.0f;
     float targetRingSize = 1.0f;
+    // Topples over at death and lies a moment before it goes, instead of vanishing at once.
+    bool fallOnDeath = false;
+    // Shown only while the stand-in is elite.
+    Engine::Ref<Engine::GameObject> eliteMark;
 
     void SetEnemyData(int type, bool elite) override;
     void SetPatrollingPoints(const std::vector<Engine::Vector3>& points) override { patrolPoints = points; }
@@ -34,6 +45,7 @@ public:
 
     // Throws its drops and reports the kill.
     void Die();
+    void OnDestroy() override;
 
     bool IsInitialised() const { return isInitialised; }
     int EnemyType() const { return enemyType; }
@@ -43,6 +55,8 @@ public:
     const std::vector<Engine::Vector3>& PatrolPoints() const { return patrolPoints; }
 
 private:
+    void Fall();
+
     int enemyType = 0;
     bool isElite = false;
     bool isDead = false;
@@ -51,7 +65,8 @@ private:
     float stunnedFor = 0.0f;
     std::vector<DropData> drops;
     std::vector<Engine::Vector3> patrolPoints;
+    TweenCaseHandle fallCase;
 };
-IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize)
+IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize, fallOnDeath, eliteMark)
 
 }  // namespace Lumaris::Ironpact

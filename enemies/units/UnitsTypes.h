@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Lumaris::Ironpact {
+
+// Registers the components that units of both sides share (health bar) for templates.
+void RegisterUnitsTypes();
+
+}  // namespace Lumaris::Ironpact

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/tween/TweenHandle.h"
+#include "core/utils/DuoFloat.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Reflect.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/guns/BaseGunBehavior.h"
+#include "gameplay/guns/GunBulletPool.h"
+
+namespace Lumaris {
+class BaseWeaponUpgrade;
+}
+
+namespace Lumaris::Ironpact {
+
+// The lava launcher: lobs shells that arc to the target and burst there; its damage is the stage's
+// whole range, spread over the burst.
+class LavaGunBehavior : public BaseGunBehavior {
+public:
+    static constexpr float ANGLE_LIMIT = 40.0f;
+    static constexpr float RECOIL_Z = -0.15f;
+    static constexpr float SHAKE_GAIN = 0.8f;
+
+    Engine::Ref<Engine::Transform> graphicsTransform;
+    Engine::Ref<Engine::ParticleSystem> shootParticleSystem;
+    int targetLayers = 768;
+    float explosionRadius = 2.5f;
+    DuoFloat bulletHeight{2.0f, 4.0f};
+
+    void Initialise(CharacterBehaviour* owner, WeaponData* weaponData) override;
+    void GunUpdate() override;
+    void Reload() override;
+    void OnGunUnloaded() override;
+    void PlaceGun(BaseCharacterGraphics& characterGraphics) override;
+    void RecalculateDamage() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    float ShootingRadius() const { return shootingRadius; }
+    const GunBulletPool& BulletPool() const { return bulletPool; }
+
+private:
+    void Fire(IEnemyBehavior& target);
+
+    float attackDelay = 0.0f;
+    DuoFloat bulletSpeed;
+    GunBulletPool bulletPool;
+    TweenCaseHandle shootTweenCase;
+    float shootingRadius = 0.0f;
+    BaseWeaponUpgrade* upgrade = nullptr;
+};
+IRONPACT_REFLECT_DERIVED(LavaGunBehavior, BaseGunBehavior, graphicsTransform, shootParticleSystem,
+                         targetLayers, explosionRadius, bulletHeight)
+
+}  // namespace Lumaris::Ironpact
