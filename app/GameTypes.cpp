@@ -5,6 +5,8 @@
 #include "core/pool/PoolTypes.h"
 #include "core/save/SaveTypes.h"
 #include "core/tween/TweenTypes.h"
+#include "enemies/EnemiesTypes.h"
+#include "enemies/bosses/BossesTypes.h"
 #include "enemies/units/UnitsTypes.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/RecordTypes.h"
@@ -52,7 +54,9 @@ void RegisterGameTypes() {
     RegisterBalanceTypes();
     RegisterMonetizationTypes();
     RegisterGameplayTypes();
+    RegisterEnemiesTypes();
     RegisterUnitsTypes();
+    RegisterBossesTypes();
     RegisterScreenTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }

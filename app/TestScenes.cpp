@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "enemies/units/testscene/UnitsTestScene.h"
 #include "gameplay/guns/testscene/CombatTestScene.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/animation/testscene/ModelsTestScene.h"
@@ -19,6 +20,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
         {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
         {"CombatTest", CombatTestScene::Build},
+        {"Units", UnitsTestScene::Build},
     };
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
 #include "engine/scene/Event.h"
 #include "gameplay/level/DropData.h"
 
@@ -14,6 +17,7 @@ namespace Lumaris::Ironpact {
 
 // How strong an enemy is; the special drops of a room go to the strongest.
 enum class EnemyTier { Regular = 0, Elite = 1, Boss = 2 };
+IRONPACT_ENUM(EnemyTier, Regular, Elite, Boss)
 
 // An enemy as a room holds it. The enemy module implements it on the component of its templates.
 class IEnemyBehavior {
@@ -28,6 +32,9 @@ public:
     virtual void ResetDrop() = 0;
     virtual void AddDrop(const DropData& drop) = 0;
     virtual bool IsDead() const = 0;
+    // Whether the room must still wait for this enemy before it opens its exits. An enemy that cannot
+    // be hurt yet (a boss still hidden) is not dead, though IsDead answers true for it.
+    virtual bool CountsAsAliveInRoom() const { return !IsDead(); }
     virtual EnemyTier Tier() const = 0;
 
     // What the player's character, its detector and its guns use of an enemy.
@@ -38,6 +45,10 @@ public:
     virtual void Stun(float duration) = 0;
     // The size of the ring the character puts under its target.
     virtual float TargetRingSize() const = 0;
+
+    // How the off-screen arrow marks this enemy: its tint and the icon sprite it carries (none if empty).
+    virtual Engine::Color IconTint() const { return Engine::Color::white; }
+    virtual std::string IconSprite() const { return {}; }
 
     // Raised by every enemy's death, with the dead enemy.
     static inline Engine::Event<IEnemyBehavior*> OnDiedEvent;

@@ -232,7 +232,7 @@ std::vector<Ironpact::IEnemyBehavior*> ActiveRoom::GetAliveEnemies() {
 
 bool ActiveRoom::AreAllEnemiesDead() {
     for (Ironpact::IEnemyBehavior* enemy : Enemies()) {
-        if (!enemy->IsDead()) {
+        if (enemy->CountsAsAliveInRoom()) {
             return false;
         }
     }

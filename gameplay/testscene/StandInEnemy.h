@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/tween/TweenHandle.h"
@@ -27,6 +28,8 @@ public:
     bool fallOnDeath = false;
     // Shown only while the stand-in is elite.
     Engine::Ref<Engine::GameObject> eliteMark;
+    Engine::Color iconTint = Engine::Color::white;
+    std::string iconSprite;
 
     void SetEnemyData(int type, bool elite) override;
     void SetPatrollingPoints(const std::vector<Engine::Vector3>& points) override { patrolPoints = points; }
@@ -42,6 +45,8 @@ public:
                     const Engine::Vector3& projectileDirection) override;
     void Stun(float duration) override { stunnedFor = duration; }
     float TargetRingSize() const override { return targetRingSize; }
+    Engine::Color IconTint() const override { return iconTint; }
+    std::string IconSprite() const override { return iconSprite; }
 
     // Throws its drops and reports the kill.
     void Die();
@@ -67,6 +72,6 @@ private:
     std::vector<Engine::Vector3> patrolPoints;
     TweenCaseHandle fallCase;
 };
-IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize, fallOnDeath, eliteMark)
+IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize, fallOnDeath, eliteMark, iconTint, iconSprite)
 
 }  // namespace Lumaris::Ironpact

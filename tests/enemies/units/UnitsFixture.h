@@ -70,8 +70,6 @@ protected:
     Engine::TestWorld world{kFrame};
     Engine::Camera* camera = nullptr;
     Engine::GameObject* unit = nullptr;
-
-private:
     std::unique_ptr<Engine::AssetDatabase> assets_;
 };
 

@@ -1,0 +1,35 @@
+#include "enemies/machines/GrenaderStateMachine.h"
+
+#include "enemies/states/FleeingState.h"
+#include "enemies/states/FollowingState.h"
+#include "enemies/states/PatrollingState.h"
+
+namespace Lumaris::Enemy::Grenader {
+
+void GrenaderStateMachine::RegisterStates() {
+    Ironpact::GrenaderEnemyBehavior* e = enemy;
+    attackState = std::make_shared<AttackingState>(e);
+    auto noticed = [this] {
+        if (!Noticed()) {
+            return false;
+        }
+        HideGrayRing();
+        return true;
+    };
+    auto done = [this] { return attackState->IsFinished && !PlayerDead(); };
+    AddState(State::Patrolling, std::make_shared<PatrollingState>(e),
+             {{[=] { return noticed() && e->IsTargetInFleeRange(); }, State::Fleeing},
+              {[=] { return noticed() && e->IsTargetInAttackRange(); }, State::Attacking},
+              {[=] { return noticed(); }, State::Following}});
+    AddState(State::Following, std::make_shared<FollowingState>(e),
+             {{[=] { return e->IsTargetInFleeRange(); }, State::Fleeing},
+              {[=, this] { return e->IsTargetInAttackRange() && !PlayerDead(); }, State::Attacking}});
+    AddState(State::Fleeing, std::make_shared<FleeingState>(e),
+             {{[=] { return !e->IsTargetInAttackRange(); }, State::Following}});
+    AddState(State::Attacking, attackState,
+             {{[=] { return done() && e->IsTargetInFleeRange(); }, State::Fleeing},
+              {[=] { return done() && e->IsTargetInAttackRange(); }, State::Attacking},
+              {[=] { return done(); }, State::Following}});
+}
+
+}  // namespace Lumaris::Enemy::Grenader

@@ -1,0 +1,29 @@
+#include "enemies/machines/RifleStateMachine.h"
+
+#include "enemies/states/FleeingState.h"
+#include "enemies/states/FollowingState.h"
+#include "enemies/states/PatrollingState.h"
+
+namespace Lumaris::Enemy::Rifle {
+
+void RifleStateMachine::RegisterStates() {
+    Ironpact::RifleEnemyBehavior* e = enemy;
+    attackState = std::make_shared<AimAndAttackState>(e);
+    auto noticed = [this] { return Noticed(); };
+    auto done = [this] { return attackState->IsFinished && !PlayerDead(); };
+    AddState(State::Patrolling, std::make_shared<PatrollingState>(e),
+             {{[=] { return noticed() && e->IsTargetInFleeRange(); }, State::Fleeing},
+              {[=] { return noticed() && e->IsTargetInAttackRange(); }, State::Attacking},
+              {[=] { return noticed(); }, State::Following}});
+    AddState(State::Following, std::make_shared<FollowingState>(e),
+             {{[=] { return e->IsTargetInFleeRange(); }, State::Fleeing},
+              {[=] { return e->IsTargetInAttackRange() && e->IsTargetInSight(); }, State::Attacking}});
+    AddState(State::Fleeing, std::make_shared<FleeingState>(e),
+             {{[=] { return !e->IsTargetInAttackRange(); }, State::Following}});
+    AddState(State::Attacking, attackState,
+             {{[=] { return done() && e->IsTargetInFleeRange(); }, State::Fleeing},
+              {[=] { return done() && e->IsTargetInAttackRange(); }, State::Attacking},
+              {[=] { return done(); }, State::Following}});
+}
+
+}  // namespace Lumaris::Enemy::Rifle
