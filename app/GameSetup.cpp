@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameTypes.h"
+#include "app/InputScriptPlayer.h"
 #include "app/TestScenes.h"
 #include "core/save/SaveController.h"
 #include "engine/assets/AssetDatabase.h"
@@ -28,10 +29,17 @@ std::unique_ptr<Engine::AssetDatabase> database;
 
 }  // namespace
 
-bool GameSetup::Run(const Engine::AppOptions& options) {
+bool GameSetup::Run(const Engine::AppOptions& options, std::vector<InputStep> inputSteps) {
     RegisterGameTypes();
-    return LoadProjectLayers(Engine::ProjectLayers::ProjectFile()) && LoadData() &&
-           LoadFirstScene(options.scene);
+    if (!LoadProjectLayers(Engine::ProjectLayers::ProjectFile()) || !LoadData() ||
+        !LoadFirstScene(options.scene)) {
+        return false;
+    }
+    if (!options.inputScript.empty()) {
+        Engine::Input::IgnoreRealDevices(true);  // only the script's input counts
+        InputScriptPlayer::Start(std::move(inputSteps));
+    }
+    return true;
 }
 
 bool GameSetup::LoadProjectLayers(const std::filesystem::path& file) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include <vector>
+
+#include "app/InputScript.h"
 #include "engine/app/CommandLine.h"
 
 namespace Lumaris::Ironpact {
@@ -11,7 +14,8 @@ namespace Lumaris::Ironpact {
 class GameSetup {
 public:
     // False, with the reason on stderr, when the data is bad or the asked-for scene does not exist.
-    static bool Run(const Engine::AppOptions& options);
+    // Scripted input steps (--input) start with the first frame.
+    static bool Run(const Engine::AppOptions& options, std::vector<InputStep> inputSteps = {});
     // After the last frame: the last save reaches the disk while everything it uses is still there.
     static void Shutdown();
     // Reads the physics layer table the game's data and code rely on; false, with the reason on stderr,

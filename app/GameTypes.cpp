@@ -25,6 +25,7 @@
 #include "presentation/ui/ScreenSettings.h"
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
+#include "progression/experience/ExperienceTypes.h"
 #include "progression/screens/ScreenTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
 #include "services/monetization/MonetizationTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     RegisterFloatingTypes();
     LevelSystem::RegisterLevelTypes();
     RegisterCurrencyTypes();
+    RegisterExperienceTypes();
     RegisterUpgradesTypes();
     RegisterWeaponsTypes();
     RegisterCharactersTypes();

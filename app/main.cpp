@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/InputScript.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/GameLoop.h"
 #include "engine/platform/Application.h"
@@ -31,8 +32,17 @@ int main(int argc, char** argv) {
         std::printf("ironpact %s\n", IRONPACT_VERSION);
         return 0;
     }
-    const int exitCode = Engine::GameLoop::Run(
-        parsed.options, [&parsed] { return Lumaris::Ironpact::GameSetup::Run(parsed.options); });
+    Lumaris::Ironpact::InputScript::Result script;
+    if (!parsed.options.inputScript.empty()) {
+        script = Lumaris::Ironpact::InputScript::Load(parsed.options.inputScript);
+        if (!script.ok()) {
+            std::fprintf(stderr, "ironpact: --input: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
+    const int exitCode = Engine::GameLoop::Run(parsed.options, [&parsed, &script] {
+        return Lumaris::Ironpact::GameSetup::Run(parsed.options, std::move(script.steps));
+    });
     Lumaris::Ironpact::GameSetup::Shutdown();
     return exitCode;
 }

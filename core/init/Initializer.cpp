@@ -37,6 +37,8 @@ void Initializer::Awake() {
     manualActivation = false;
     initSettingsStatic = initSettings.Get();
     Engine::DontDestroyOnLoad(gameObject());
+    // The pages of every later scene take their taps and clicks from this one event system.
+    Engine::DontDestroyOnLoad(eventSystem->gameObject());
     started = true;
     initSettingsStatic->Init(this);
 }

@@ -18,6 +18,16 @@ bool ParseNumber(const std::string& text, Number& out, Number minimum) {
     return true;
 }
 
+// "WxH" with both sides at least 1 pixel.
+bool ParseWindowSize(const std::string& text, AppOptions& o) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return false;
+    }
+    return ParseNumber<int>(text.substr(0, cross), o.windowWidth, 1) &&
+           ParseNumber<int>(text.substr(cross + 1), o.windowHeight, 1);
+}
+
 using ValueSetter = std::function<bool(AppOptions&, const std::string&)>;
 
 // Options whose value is any non-empty text.
@@ -43,6 +53,8 @@ const std::map<std::string, ValueSetter>& OptionsWithValue() {
         {"--screenshot", TextSetter(&AppOptions::screenshot)},
         {"--log", TextSetter(&AppOptions::logFile)},
         {"--scene", TextSetter(&AppOptions::scene)},
+        {"--window", [](AppOptions& o, const std::string& v) { return ParseWindowSize(v, o); }},
+        {"--input", TextSetter(&AppOptions::inputScript)},
     };
     return options;
 }
@@ -109,7 +121,9 @@ std::string CommandLine::Usage(const std::string& program, const std::string& de
            "  --data-dir DIR       folder for the save file and settings (default: per-user folder)\n"
            "  --screenshot FILE    with --frames: write the last frame as a PNG\n"
            "  --log FILE           also append the log to FILE\n"
-           "  --scene NAME         start in the named scene (test scenes) instead of the first one\n";
+           "  --scene NAME         start in the named scene (test scenes) instead of the first one\n"
+           "  --window WxH         size of the window in pixels (default 1280x720)\n"
+           "  --input FILE         play the scripted input steps in FILE (see the README)\n";
 }
 
 }  // namespace Engine

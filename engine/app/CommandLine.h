@@ -18,6 +18,9 @@ struct AppOptions {
     std::string screenshot;
     std::string logFile;
     std::string scene;  // empty: the first scene of the build list
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string inputScript;  // steps of scripted input (empty: none)
 };
 
 // Parses the executable's options. On a bad option or value `error` says what is wrong.

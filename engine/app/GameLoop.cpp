@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/SceneDigest.h"
 #include "engine/input/Input.h"
@@ -21,18 +24,24 @@
 namespace Engine {
 namespace {
 
-constexpr int kDefaultWidth = 1280;
-constexpr int kDefaultHeight = 720;
+std::vector<std::string> requestedScreenshots;
+
+void TakeScreenshot(const std::string& path) {
+    if (!Renderer::Get().Screenshot(path)) {
+        Debug::LogError(Format("Could not write the screenshot '{0}'", path));
+    }
+}
 
 void OpenWindow(const AppOptions& options) {
-    if (!options.headless && Window::Create(Application::productName(), kDefaultWidth, kDefaultHeight)) {
+    if (!options.headless &&
+        Window::Create(Application::productName(), options.windowWidth, options.windowHeight)) {
         return;
     }
     if (!options.headless) {
         std::fprintf(stderr, "No window could be opened (%s): running headless.\n",
                      Window::lastError().c_str());
     }
-    Window::CreateHeadless(kDefaultWidth, kDefaultHeight);
+    Window::CreateHeadless(options.windowWidth, options.windowHeight);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -123,8 +132,11 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
         Runtime::Step(delta);
         ++frame;
         const bool lastFrame = options.frames && frame == *options.frames;
-        if (lastFrame && !options.screenshot.empty() && !Renderer::Get().Screenshot(options.screenshot)) {
-            Debug::LogError(Format("Could not write the screenshot '{0}'", options.screenshot));
+        if (lastFrame && !options.screenshot.empty()) {
+            TakeScreenshot(options.screenshot);
+        }
+        for (const std::string& path : std::exchange(requestedScreenshots, {})) {
+            TakeScreenshot(path);
         }
         Window::Swap();
         if (!fixedStep) {
@@ -143,7 +155,11 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
         std::printf("frames=%lld digest=%s\n", static_cast<long long>(frame),
                     SceneDigest::ToHex(digest).c_str());
     }
-    return 0;
+    return Application::exitCode();
+}
+
+void GameLoop::RequestScreenshot(std::string path) {
+    requestedScreenshots.push_back(std::move(path));
 }
 
 }  // namespace Engine

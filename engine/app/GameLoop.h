@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/app/CommandLine.h"
 
@@ -13,6 +14,9 @@ public:
     static constexpr float kHeadlessFrameDelta = 1.0f / 60.0f;
 
     static int Run(const AppOptions& options, const std::function<bool()>& setup);
+    // Writes the frame being drawn as a PNG once it is drawn (a request made during Update shows that
+    // frame's scene).
+    static void RequestScreenshot(std::string path);
 };
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ struct ApplicationState {
     bool runInBackground = false;
     bool focused = true;
     std::atomic<bool> quitRequested = false;
+    std::atomic<int> exitCode = 0;
     Application::UrlOpener opener;
     std::string companyName;
     std::string productName;
@@ -122,6 +123,13 @@ void Application::Quit() {
 }
 bool Application::isQuitRequested() {
     return State().quitRequested;
+}
+
+void Application::SetExitCode(int code) {
+    State().exitCode = code;
+}
+int Application::exitCode() {
+    return State().exitCode;
 }
 
 void Application::SetIdentity(std::string companyName, std::string productName) {

@@ -25,6 +25,9 @@ public:
     // Asks the app loop to end after the current frame.
     static void Quit();
     static bool isQuitRequested();
+    // What the process returns when the loop ends (0 unless a script or tool says otherwise).
+    static void SetExitCode(int code);
+    static int exitCode();
 
     // The game's maker and product names, which name the per-user data folder and the window. The app
     // sets them before its first frame; the engine names no game of its own.

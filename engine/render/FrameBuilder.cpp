@@ -122,7 +122,9 @@ void FrameBuilder::BuildCameraPass(FrameDrawList& frame, const Camera& camera) {
     GeometryWriter writer(frame, pass);
     for (RenderLayer* layer : LayersFor(&camera)) {
         writer.SetScissor(std::nullopt);
-        writer.SetDepthTest(layer->layerSpace() == RenderLayer::Space::World);
+        // A camera-space canvas stands at its plane distance among the scene's objects, so one placed far
+        // away is a backdrop behind them.
+        writer.SetDepthTest(layer->layerSpace() != RenderLayer::Space::ScreenOverlay);
         layer->DrawLayer(writer, &camera);
     }
 }

@@ -22,6 +22,7 @@
 #include "presentation/floating/FloatingTextController.h"
 #include "presentation/particles/ParticlesController.h"
 #include "presentation/ui/UIController.h"
+#include "progression/experience/ExperienceController.h"
 #include "progression/experience/ExperienceHook.h"
 #include "progression/screens/UICharacterSuggestion.h"
 #include "progression/screens/UIComplete.h"
@@ -86,6 +87,7 @@ void GameController::Awake() {
     GetComponent<FloatingTextController>()->Init();
     settings->Initialise();
     LevelController::Initialise();
+    GetComponent<ExperienceController>()->Initialise();
     WeaponsController::SetCardDropRegistration(&RegisterCardDrop);
     WeaponCardDropBehaviour::SetCardLookup(&LookOfCard);
     GetComponent<WeaponsController>()->Initialise();
@@ -104,6 +106,7 @@ bool GameController::FetchControllers() {
     FetchController<WeaponsController>(*gameObject(), "WeaponsController", allFound);
     FetchController<CharactersController>(*gameObject(), "CharactersController", allFound);
     FetchController<BalanceController>(*gameObject(), "BalanceController", allFound);
+    FetchController<ExperienceController>(*gameObject(), "ExperienceController", allFound);
     FetchController<CustomMusicController>(*gameObject(), "CustomMusicController", allFound);
     return allFound;
 }

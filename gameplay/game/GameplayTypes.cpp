@@ -1,6 +1,7 @@
 #include "gameplay/game/GameplayTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "gameplay/cards/DroppedCardPanel.h"
 #include "gameplay/character/CharacterTypes.h"
 #include "gameplay/chest/InGameChestBehavior.h"
 #include "gameplay/chest/RewardedChestBehavior.h"
@@ -41,6 +42,7 @@ void RegisterGameplayTypes() {
     Engine::ComponentRegistry::RegisterIfAbsent<LevelSystem::GateExitPointBehaviour>(
         "GateExitPointBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<ItemDropBehaviour>("ItemDropBehaviour");
+    Engine::ComponentRegistry::RegisterIfAbsent<DroppedCardPanel>("DroppedCardPanel");
     Engine::ComponentRegistry::RegisterIfAbsent<HealDropBehaviour>("HealDropBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<WeaponCardDropBehaviour>("WeaponCardDropBehaviour");
     Engine::ComponentRegistry::RegisterIfAbsent<InGameChestBehavior>("InGameChestBehavior");

@@ -204,10 +204,13 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
 
     UpdateCoinsText(lastLevelMoneyCollected + CoinBalance());
     if (auto* game = UIController::GetPage<Ironpact::UIGame>()) {
-        game->InitRoomsUI(static_cast<int>(level->rooms.size()));
+        game->InitRoomsUI(level->rooms);
     }
     if (auto* menu = UIController::GetPage<Ironpact::UIMainMenu>()) {
         menu->UpdateLevelText();
+        if (Ironpact::LevelProgressionPanel* panel = menu->GetLevelProgressionPanel()) {
+            panel->LoadPanel();
+        }
     }
 
     currentRoomIndex = 0;

@@ -8,6 +8,7 @@
 #include "gameplay/testscene/StandInCharacter.h"
 #include "gameplay/testscene/StandInEnemy.h"
 #include "presentation/ui/UIController.h"
+#include "progression/screens/UICharacterSuggestion.h"
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
@@ -22,7 +23,12 @@ void GameTestScript::Update() {
     }
     auto* complete = UIController::GetPage<UIComplete>();
     auto* gameOver = UIController::GetPage<UIGameOver>();
-    if (complete && complete->IsPageDisplayed() && timer >= pageDelay) {
+    auto* suggestion = UIController::GetPage<UICharacterSuggestion>();
+    if (suggestion && suggestion->IsPageDisplayed() && timer >= pageDelay) {
+        timer = 0.0f;
+        Engine::Debug::Log("[Game Test] Continue past the character suggestion");
+        UIController::HidePage<UICharacterSuggestion>([] { GameController::OnCharacterSugessionClosed(); });
+    } else if (complete && complete->IsPageDisplayed() && timer >= pageDelay) {
         timer = 0.0f;
         Engine::Debug::Log("[Game Test] Continue");
         GameController::OnLevelCompleteClosed();

@@ -6,7 +6,10 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/EnumValues.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteJson.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UIMesh.h"
@@ -83,5 +86,16 @@ private:
     std::array<Engine::Vector2, 4> slicedVertices{};
     std::array<Engine::Vector2, 4> slicedUVs{};
 };
+
+IRONPACT_ENUM(SlicedFilledImage::FillDirection, Right, Left, Up, Down)
+// Bars are authored in templates: their colour, sprite, direction and starting fill.
+IRONPACT_REFLECT_FIELDS(SlicedFilledImage,
+                        Engine::Accessor("color", &Engine::Graphic::color, &Engine::Graphic::SetColor),
+                        Engine::Field("raycastTarget", &Engine::Graphic::raycastTarget),
+                        Engine::Accessor("sprite", &SlicedFilledImage::sprite, &SlicedFilledImage::SetSprite),
+                        Engine::Accessor("fillDirection", &SlicedFilledImage::fillDirection,
+                                         &SlicedFilledImage::SetFillDirection),
+                        Engine::Accessor("fillAmount", &SlicedFilledImage::fillAmount,
+                                         &SlicedFilledImage::SetFillAmount))
 
 }  // namespace Lumaris

@@ -25,16 +25,11 @@ Engine::Ref<Engine::CanvasScaler> UIController::canvasScaler;
 Engine::Ref<Engine::Camera> UIController::mainCamera;
 std::map<std::uint32_t, std::function<void()>> UIController::localPageClosedCallbacks;
 
-namespace {
-
-// The class's own name, without its namespaces.
-std::string ClassName(std::type_index type) {
+std::string UIController::ClassName(std::type_index type) {
     const std::string name = Engine::TypeName(type);
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
-
-}  // namespace
 
 void UIController::Init() {
     uiController = this;

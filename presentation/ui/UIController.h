@@ -91,6 +91,9 @@ public:
     static PopupWindowCallback PopupOpened;
     static PopupWindowCallback PopupClosed;
 
+    // A page class's own name, without its namespaces ("UIMainMenu").
+    static std::string ClassName(std::type_index type);
+
     static UIController* Instance() { return uiController; }
     static bool IsPopupOpened() { return !popupWindows.empty(); }
     static bool IsTablet() { return isTablet; }

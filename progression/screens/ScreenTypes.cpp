@@ -1,11 +1,14 @@
 #include "progression/screens/ScreenTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "progression/screens/BackgroundUI.h"
+#include "progression/screens/LevelProgressionPanel.h"
 #include "progression/screens/UICharacterSuggestion.h"
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGame.h"
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
+#include "progression/screens/UIRoomIndicator.h"
 
 namespace Lumaris::Ironpact {
 void RegisterScreenTypes() {
@@ -14,6 +17,9 @@ void RegisterScreenTypes() {
     Engine::ComponentRegistry::RegisterIfAbsent<UIComplete>("UIComplete");
     Engine::ComponentRegistry::RegisterIfAbsent<UIGameOver>("UIGameOver");
     Engine::ComponentRegistry::RegisterIfAbsent<UICharacterSuggestion>("UICharacterSuggestion");
+    Engine::ComponentRegistry::RegisterIfAbsent<UIRoomIndicator>("UIRoomIndicator");
+    Engine::ComponentRegistry::RegisterIfAbsent<LevelProgressionPanel>("LevelProgressionPanel");
+    Engine::ComponentRegistry::RegisterIfAbsent<BackgroundUI>("BackgroundUI");
 }
 
 }  // namespace Lumaris::Ironpact

@@ -1,12 +1,14 @@
 // Inspects save files: prints the key of a save object's name, or a whole save record as JSON.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/serialization/FileBytes.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/SaveRecordFormat.h"
@@ -87,6 +89,60 @@ int Dump(const std::string& path) {
     return 0;
 }
 
+// A missing file starts a new record; a file that is there must be a save, so nothing is thrown away.
+bool ReadOrCreate(const std::string& path, Engine::SaveRecord& record, std::string& error) {
+    if (!std::filesystem::exists(path)) {
+        record.saveObjects.emplace();
+        record.saveObjectsList.emplace();
+        record.lastExitTime = Engine::DateTime::Now();
+        return true;
+    }
+    try {
+        record = Engine::SaveRecordFormat::Decode(
+            Engine::FileBytes::Read(path, Engine::SaveRecordFormat::kMaxFileBytes));
+        return true;
+    } catch (const std::exception& failure) {
+        error = "cannot use '" + path + "' as a save file: " + failure.what();
+        return false;
+    }
+}
+
+// Puts the container in the array and the list, where the game looks it up.
+void StoreText(Engine::SaveRecord& record, std::int32_t hash, const std::string& text) {
+    for (auto& container : record.containers) {
+        if (container.hash == hash) {
+            container.json = text;
+            return;
+        }
+    }
+    record.containers.push_back({hash, text, false});
+    const std::size_t index = record.containers.size() - 1;
+    for (auto* members : {&record.saveObjects, &record.saveObjectsList}) {
+        if (!*members) {
+            members->emplace();
+        }
+        (*members)->push_back(index);
+    }
+}
+
+int Set(const std::string& path, const std::string& name, const std::string& text) {
+    if (!nlohmann::json::accept(text)) {
+        return Fail("the text for '" + name + "' is not JSON: " + text);
+    }
+    Engine::SaveRecord record;
+    std::string error;
+    if (!ReadOrCreate(path, record, error)) {
+        return Fail(error);
+    }
+    StoreText(record, Engine::StringHash::Of(name), text);
+    const std::vector<std::uint8_t> bytes = Engine::SaveRecordFormat::Encode(record);
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!Engine::AtomicFile::Write(path, content, error)) {
+        return Fail("cannot write '" + path + "': " + error);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,8 +158,14 @@ int main(int argc, char** argv) {
     if (command == "dump" && argc == 3) {
         return Dump(argv[2]);
     }
+    if (command == "set" && argc == 5) {
+        return Set(argv[2], argv[3], argv[4]);
+    }
     if (command == "hash" || command == "dump") {
         return UsageError(command + " takes exactly one argument");
+    }
+    if (command == "set") {
+        return UsageError("set takes a file, a save name and a JSON text");
     }
     return UsageError(command.empty() ? "no command given" : "unknown command '" + command + "'");
 }

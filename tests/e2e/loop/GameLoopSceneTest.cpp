@@ -63,9 +63,18 @@ TEST(GameLoopSceneTest, APlainLaunchEndsOnTheMenuWithTheFirstLevelBehindIt) {
     ASSERT_FALSE(shot.image.empty());
     const int w = shot.image.width;
     const int h = shot.image.height;
-    // The play button, green, low in the middle; the warm floor of the first room around it.
-    const Mean button = MeanOf(shot.image, w / 2 - 40, h * 81 / 100 - 8, w / 2 + 40, h * 81 / 100 + 8);
+    // The green "TAP TO PLAY" prompt low in the middle (its left end, clear of the text); the warm floor of
+    // the first room around the middle; the gold coin of the counter top right; the navy pill of the area
+    // top centre.
+    const Mean button = MeanOf(shot.image, w / 2 - 138, h * 69 / 100 - 6, w / 2 - 132, h * 69 / 100 + 6);
     EXPECT_GT(button.g, button.r + 40) << button.r << " " << button.g << " " << button.b;
+    const Mean coin = MeanOf(shot.image, w - 228, 44, w - 218, 50);
+    EXPECT_GT(coin.r, 200) << coin.r << " " << coin.g << " " << coin.b;
+    EXPECT_GT(coin.g, 150) << coin.r << " " << coin.g << " " << coin.b;
+    EXPECT_LT(coin.b, coin.g - 60) << coin.r << " " << coin.g << " " << coin.b;
+    const Mean pill = MeanOf(shot.image, w / 2 - 140, 22, w / 2 - 120, 26);
+    EXPECT_GT(pill.b, pill.r + 15) << pill.r << " " << pill.g << " " << pill.b;
+    EXPECT_LT(pill.r + pill.g + pill.b, 260) << pill.r << " " << pill.g << " " << pill.b;
     const Mean floor = MeanOf(shot.image, w / 2 - 60, h / 2 - 20, w / 2 + 60, h / 2 + 20);
     EXPECT_GT(floor.r, floor.b + 40) << floor.r << " " << floor.g << " " << floor.b;
 }
@@ -93,6 +102,13 @@ TEST(GameLoopSceneTest, TheFirstRoomsOfTheTwoWorldsDifferInFloorAndWallColours) 
     const Mean wall2 = MeanOf(two.image, w * 272 / 1000, h * 80 / 100, w * 280 / 1000, h * 84 / 100);
     EXPECT_GT(wall1.r, wall1.b + 30) << wall1.r << " " << wall1.g << " " << wall1.b;
     EXPECT_GT(wall2.b, wall2.r) << wall2.r << " " << wall2.g << " " << wall2.b;
+    // The in-game page: the navy pause pill top left, the gold coin of the counter top right.
+    const Mean pause = MeanOf(one.image, 21, 44, 25, 50);
+    EXPECT_GT(pause.b, pause.r + 15) << pause.r << " " << pause.g << " " << pause.b;
+    EXPECT_LT(pause.r + pause.g + pause.b, 260) << pause.r << " " << pause.g << " " << pause.b;
+    const Mean coin = MeanOf(one.image, w - 161, 44, w - 151, 50);
+    EXPECT_GT(coin.r, 200) << coin.r << " " << coin.g << " " << coin.b;
+    EXPECT_LT(coin.b, coin.g - 60) << coin.r << " " << coin.g << " " << coin.b;
     // By now the only enemy is dead: the gate in the far wall is open, green.
     for (const ShotRun* shot : {&one, &two}) {
         const Mean gate = MeanOf(shot->image, w / 2 - 30, h * 232 / 1000, w / 2 + 30, h * 254 / 1000);

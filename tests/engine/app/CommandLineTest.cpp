@@ -6,9 +6,9 @@ namespace Engine {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto result =
-        CommandLine::Parse({"--headless", "--fixed-step", "--frames", "600", "--seed=7", "--data-dir",
-                            "/tmp/x", "--screenshot", "shot.png", "--log", "game.log", "--scene", "Pages"});
+    const auto result = CommandLine::Parse(
+        {"--headless", "--fixed-step", "--frames", "600", "--seed=7", "--data-dir", "/tmp/x", "--screenshot",
+         "shot.png", "--log", "game.log", "--scene", "Pages", "--window", "960x540", "--input", "steps.txt"});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_TRUE(result.options.fixedStep);
@@ -18,6 +18,16 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(result.options.screenshot, "shot.png");
     EXPECT_EQ(result.options.logFile, "game.log");
     EXPECT_EQ(result.options.scene, "Pages");
+    EXPECT_EQ(result.options.windowWidth, 960);
+    EXPECT_EQ(result.options.windowHeight, 540);
+    EXPECT_EQ(result.options.inputScript, "steps.txt");
+}
+
+TEST(CommandLineTest, TheWindowIs1280x720UnlessAsked) {
+    const auto result = CommandLine::Parse({});
+    EXPECT_EQ(result.options.windowWidth, 1280);
+    EXPECT_EQ(result.options.windowHeight, 720);
+    EXPECT_TRUE(result.options.inputScript.empty());
 }
 
 TEST(CommandLineTest, RejectsBadInputWithAClearMessage) {
@@ -34,6 +44,11 @@ TEST(CommandLineTest, RejectsBadInputWithAClearMessage) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--scene", ""}, "bad value '' for option '--scene'"},
         {{"--headless=yes"}, "unknown option '--headless=yes'"},
+        {{"--window", "1280"}, "bad value '1280' for option '--window'"},
+        {{"--window", "0x720"}, "bad value '0x720' for option '--window'"},
+        {{"--window", "1280x"}, "bad value '1280x' for option '--window'"},
+        {{"--window", "12x8x4"}, "bad value '12x8x4' for option '--window'"},
+        {{"--input", ""}, "bad value '' for option '--input'"},
     };
     for (const Case& c : cases) {
         const auto result = CommandLine::Parse(c.arguments);

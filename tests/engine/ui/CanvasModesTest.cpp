@@ -41,8 +41,18 @@ TEST_F(CanvasModesTest, ACameraCanvasFillsTheViewAtItsPlaneDistance) {
 
     world.Step();
     bool drawnInCameraPass = false;
-    for (const CameraPass& pass : Renderer::Get().lastFrame().passes) {
-        drawnInCameraPass = drawnInCameraPass || (pass.camera == camera && !pass.commands.empty());
+    const FrameDrawList& frame = Renderer::Get().lastFrame();
+    for (const CameraPass& pass : frame.passes) {
+        if (pass.camera != camera) {
+            continue;
+        }
+        for (const DrawCommand& command : pass.commands) {
+            drawnInCameraPass = drawnInCameraPass || command.kind == DrawCommand::Kind::Geometry;
+            if (command.kind == DrawCommand::Kind::Geometry) {
+                EXPECT_TRUE(frame.geometryBatches[command.index].depthTest)
+                    << "scene objects nearer than the plane stay in front of the canvas";
+            }
+        }
     }
     EXPECT_TRUE(drawnInCameraPass);
 }

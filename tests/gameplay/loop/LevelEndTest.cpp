@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/loop/GameLoopFixture.h"
+#include "progression/experience/ExperienceController.h"
+#include "progression/screens/UICharacterSuggestion.h"
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGame.h"
 #include "progression/screens/UIGameOver.h"
@@ -19,6 +21,14 @@ protected:
         world_.StepSeconds(1.0);
         GameController::OnLevelCompleteClosed();
         world_.StepSeconds(1.0);
+        CloseCharacterSuggestion();
+    }
+    // A level that suggests a character shows that page between the complete page and the menu.
+    void CloseCharacterSuggestion() {
+        if (Displayed<UICharacterSuggestion>()) {
+            GameController::OnCharacterSugessionClosed();
+            world_.StepSeconds(1.0);
+        }
     }
 };
 
@@ -45,12 +55,17 @@ TEST_F(LevelEndTest, CompletionPaysTheWholeRewardAdvancesTheSaveAndFillsTheCompl
 
     GameController::OnLevelCompleteClosed();
     world_.StepSeconds(1.0);
+    EXPECT_TRUE(Displayed<UICharacterSuggestion>()) << "the first level suggests the next character";
+    CloseCharacterSuggestion();
     EXPECT_TRUE(Displayed<UIMainMenu>());
+    EXPECT_EQ(ExperienceController::ExperiencePoints(), 20)
+        << "the level's experience, once the menu is back";
     EXPECT_EQ(interstitialRequests_, 0);
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     SaveController::WaitForPendingWrites();
     EXPECT_EQ(StoredText("level"), R"({"WorldIndex":0,"LevelIndex":1,"LastCompletedLevelCoinBalance":0})");
+    EXPECT_EQ(StoredText("Experience"), R"({"currentLevel":1,"currentExperiencePoints":20})");
 }
 
 TEST_F(LevelEndTest, ClosingTheCompletePageAsksForAnInterstitialFromTheThirdLevelOfAWorldOn) {

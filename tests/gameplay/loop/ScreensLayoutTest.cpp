@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "gameplay/loop/GameLoopFixture.h"
+#include "presentation/settings/UISettings.h"
+#include "progression/screens/UIGame.h"
+#include "progression/screens/UIMainMenu.h"
+
+namespace Lumaris::Ironpact {
+namespace {
+
+// Each page's key elements, by path below the page, must lie on screen and clear of one another at
+// every window shape from 4:3 to 21:9, and no text may be smaller than 57 canvas units.
+constexpr int MIN_TEXT_SIZE = 57;
+
+struct PageLayout {
+    UIPage* page;
+    std::vector<const char*> elements;
+};
+
+class ScreensLayoutTest : public GameLoopFixture {
+protected:
+    ~ScreensLayoutTest() override { Engine::Window::SetSize(1280, 720); }
+
+    static Engine::Rect ScreenRectOf(const Engine::Transform& page, const std::string& path) {
+        const Engine::Transform* found = page.Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        const auto* rect = found ? found->gameObject()->GetComponent<Engine::RectTransform>() : nullptr;
+        return rect ? Engine::RectTransformUtility::ScreenRect(*rect, nullptr) : Engine::Rect{};
+    }
+
+    void CheckPage(const PageLayout& layout, int width, int height) {
+        ASSERT_NE(layout.page, nullptr);
+        const Engine::GameObject* page = layout.page->gameObject();
+        SCOPED_TRACE(page->name() + " at " + std::to_string(width) + "x" + std::to_string(height));
+        std::vector<Engine::Rect> rects;
+        for (const char* element : layout.elements) {
+            const Engine::Rect rect = ScreenRectOf(*page->transform(), element);
+            EXPECT_GE(rect.x, 0.0f) << element;
+            EXPECT_GE(rect.y, 0.0f) << element;
+            EXPECT_LE(rect.x + rect.width, static_cast<float>(width) + 0.5f) << element;
+            EXPECT_LE(rect.y + rect.height, static_cast<float>(height) + 0.5f) << element;
+            EXPECT_GT(rect.width * rect.height, 0.0f) << element;
+            for (std::size_t other = 0; other < rects.size(); ++other) {
+                EXPECT_FALSE(rect.Overlaps(rects[other]))
+                    << element << " overlaps " << layout.elements[other];
+            }
+            rects.push_back(rect);
+        }
+        for (const Engine::Text* text : page->GetComponentsInChildren<Engine::Text>()) {
+            EXPECT_GE(text->fontSize(), MIN_TEXT_SIZE) << text->gameObject()->name() << ": " << text->text();
+        }
+    }
+};
+
+TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWide) {
+    StartGame();
+    Play();  // pausing and resuming need a level in play
+    UIPage* menuPage = UIController::GetPage<UIMainMenu>();
+    UIPage* gamePage = UIController::GetPage<UIGame>();
+    const PageLayout menu = {
+        menuPage,
+        {"Experience", "Area And Power", "Settings Button", "Overlay UI/Coins", "Level Progression",
+         "Tap To Play/Prompt", "Bottom Panel/Character Tab", "Bottom Panel/Weapon Tab"}};
+    const PageLayout game = {gamePage, {"Pause Button", "Rooms Panel", "Coins"}};
+    const PageLayout pause = {gamePage,
+                              {"Pause Panel/Title", "Pause Panel/Resume Button", "Pause Panel/Exit Button"}};
+    const PageLayout settings = {UIController::GetPage<UISettings>(),
+                                 {"Panel/Title", "Panel/Close", "Panel/Content/Sound",
+                                  "Panel/Content/Vibration", "Panel/Content/Frame Rate", "Panel/Content/Help",
+                                  "Panel/Content/Links/Privacy", "Panel/Content/Links/Terms"}};
+    struct Window {
+        int width;
+        int height;
+    };
+    for (const Window window : {Window{1440, 1080}, Window{1920, 1080}, Window{2520, 1080}}) {
+        Engine::Window::SetSize(window.width, window.height);
+        UIController::ShowPage<UIMainMenu>();
+        world_.StepSeconds(1.0);
+        CheckPage(menu, window.width, window.height);
+
+        UIController::ShowPage<UISettings>();
+        world_.StepSeconds(1.0);
+        CheckPage(settings, window.width, window.height);
+        UIController::HidePage<UISettings>();
+
+        UIController::ShowPage<UIGame>();
+        world_.StepSeconds(0.5);
+        CheckPage(game, window.width, window.height);
+        UIController::GetPage<UIGame>()->OnPauseButtonClicked();
+        world_.StepSeconds(0.5);
+        CheckPage(pause, window.width, window.height);
+        UIController::GetPage<UIGame>()->OnResumeButtonClicked();
+        world_.StepSeconds(0.5);
+        UIController::HidePage<UIGame>();
+        world_.StepSeconds(0.5);
+    }
+}
+
+}  // namespace
+}  // namespace Lumaris::Ironpact
