@@ -146,6 +146,8 @@ void BaseCharacterGraphics::Grunt() {
     GruntOne(rightHandCase);
 }
 
+// The dip is 0.1 down along world Y, worked out in the parent's space so that the way back lands on the
+// saved local position even while the animated body carries the part.
 void BaseCharacterGraphics::GruntOne(GruntPart& part) {
     Engine::Transform* moved = part.transform.Get();
     if (!moved) {
@@ -155,16 +157,20 @@ void BaseCharacterGraphics::GruntOne(GruntPart& part) {
         moved->SetLocalPosition(part.savedLocalPosition);
     }
     part.savedLocalPosition = moved->localPosition();
-    const float restY = moved->position().y;
+    const Engine::Vector3 worldDip{0.0f, -kGruntDepth, 0.0f};
+    const Engine::Transform* parent = moved->parent();
+    const Engine::Vector3 localDip =
+        parent ? Engine::Vector3(parent->worldToLocalMatrix() * glm::vec4(worldDip, 0.0f)) : worldDip;
+    const Engine::Vector3 rest = part.savedLocalPosition;
     Engine::Ref<BaseCharacterGraphics> self = this;
     GruntPart* tracked = &part;
-    part.tweenCase = TransformTweenCases::DOMoveY(moved, restY - kGruntDepth, kGruntDownDuration)
+    part.tweenCase = TransformTweenCases::DOLocalMove(moved, rest + localDip, kGruntDownDuration)
                          .SetEasing(Ease::Type::SineOut)
-                         .OnComplete([self, tracked, restY] {
+                         .OnComplete([self, tracked, rest] {
                              Engine::Transform* back = self ? tracked->transform.Get() : nullptr;
                              if (back) {
                                  tracked->tweenCase =
-                                     TransformTweenCases::DOMoveY(back, restY, kGruntUpDuration)
+                                     TransformTweenCases::DOLocalMove(back, rest, kGruntUpDuration)
                                          .SetEasing(Ease::Type::SineInOut);
                              }
                          });
