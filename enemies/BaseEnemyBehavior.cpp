@@ -44,10 +44,6 @@ const int ANIMATOR_SPEED_HASH = Engine::Animator::StringToHash("Movement Speed")
 const int SHADER_HIT_SHINE_COLOR_HASH = Engine::PropertySet::PropertyToID("_EmissionColor");
 const int MASK_PERCENT_HASH = Engine::PropertySet::PropertyToID("_MaskPercent");
 
-constexpr float COIN_DROP_INTERVAL = 0.05f;
-constexpr float COIN_PICK_DELAY = 0.5f;
-constexpr float ITEM_PICK_DELAY = 0.6f;
-constexpr float HEAL_PICK_DELAY = 0.3f;
 constexpr float COIN_APPEAR_VOLUME = 0.6f;
 
 double RealTime() {
@@ -334,65 +330,42 @@ void BaseEnemyBehavior::DropResources() {
     if (!LevelSystem::LevelController::IsGameplayActive()) {
         return;
     }
-    for (std::size_t i = 0; i < dropData.size(); ++i) {
-        const DropData& entry = dropData[i];
-        if (entry.dropType == DropableItemType::Currency) {
-            ScheduleCurrencyDrop(static_cast<int>(i), entry);
-        } else {
-            DropSingleItems(entry);
-        }
-    }
-    DropHeal();
-}
-
-void BaseEnemyBehavior::ScheduleCurrencyDrop(int entryIndex, const DropData& entry) {
-    const bool elite = tier == EnemyTier::Elite;
-    int pieces = elite ? Engine::Random::Range(7, 11) : Engine::Random::Range(3, 6);
-    pieces = std::min(pieces, entry.amount);
-    const float delay = static_cast<float>(entryIndex) * COIN_DROP_INTERVAL;
-    for (int part : LevelSystem::LevelController::SplitIntEqually(entry.amount, pieces)) {
-        DropData heap = entry;
-        heap.amount = part;
-        Engine::Ref<Engine::Transform> self = transform();
-        dropCases.push_back(Tween::DelayedCall(delay, [self, heap] {
-            if (self) {
-                LevelSystem::Drop::DropItem(heap, self->position(), RandomYaw(),
-                                            LevelSystem::DropFallingStyle::Coin, COIN_PICK_DELAY);
-            }
-        }));
-    }
-    PlayClip(&AudioClips::coinAppear, COIN_APPEAR_VOLUME);
-}
-
-void BaseEnemyBehavior::DropSingleItems(const DropData& entry) {
-    for (int i = 0; i < entry.amount; ++i) {
-        DropData single = entry;
-        single.amount = 1;
-        if (entry.dropType == DropableItemType::WeaponCard) {
-            Engine::GameObject* card =
-                LevelSystem::Drop::DropItem(single, Position(), Engine::Vector3{0.0f},
-                                            LevelSystem::DropFallingStyle::Default, ITEM_PICK_DELAY);
-            if (auto* cardItem = card ? card->GetComponent<WeaponCardDropBehaviour>() : nullptr) {
-                cardItem->SetCardData(entry.cardType);
-            }
-        } else {
-            LevelSystem::Drop::DropItem(single, Position(), RandomYaw(),
-                                        LevelSystem::DropFallingStyle::Default, ITEM_PICK_DELAY);
-        }
-    }
-}
-
-void BaseEnemyBehavior::DropHeal() {
-    const float roll = Engine::Random::Range(0.0f, 1.0f);
     const LevelSystem::LevelData* level = LevelSystem::ActiveRoom::GetLevelData();
-    if (!level || !stats || roll > level->HealSpawnPercent()) {
+    const float healChance = level ? level->HealSpawnPercent() : 0.0f;
+    const DuoInt heal = stats ? stats->HpForPlayer() : DuoInt::Zero();
+    bool coinsScheduled = false;
+    for (const EnemyDropPlan::PlannedDrop& drop :
+         EnemyDropPlan::Plan(dropData, tier == EnemyTier::Elite, healChance, heal)) {
+        if (drop.delay > 0.0f) {
+            ScheduleDrop(drop);
+        } else {
+            ThrowDrop(drop, Position());
+        }
+        coinsScheduled = coinsScheduled || drop.data.dropType == DropableItemType::Currency;
+    }
+    if (coinsScheduled) {
+        PlayClip(&AudioClips::coinAppear, COIN_APPEAR_VOLUME);
+    }
+}
+
+void BaseEnemyBehavior::ScheduleDrop(const EnemyDropPlan::PlannedDrop& drop) {
+    Engine::Ref<Engine::Transform> self = transform();
+    dropCases.push_back(Tween::DelayedCall(drop.delay, [self, drop] {
+        if (self) {
+            ThrowDrop(drop, self->position());
+        }
+    }));
+}
+
+void BaseEnemyBehavior::ThrowDrop(const EnemyDropPlan::PlannedDrop& drop, const Engine::Vector3& at) {
+    Engine::GameObject* item = LevelSystem::Drop::DropItem(
+        drop.data, at, drop.randomYaw ? RandomYaw() : Engine::Vector3{0.0f}, drop.style, drop.pickUpDelay);
+    if (drop.data.dropType != DropableItemType::WeaponCard || !item) {
         return;
     }
-    DropData heal;
-    heal.dropType = DropableItemType::Heal;
-    heal.amount = stats->HpForPlayer().Random();
-    LevelSystem::Drop::DropItem(heal, Position(), RandomYaw(), LevelSystem::DropFallingStyle::Coin,
-                                HEAL_PICK_DELAY);
+    if (auto* card = item->GetComponent<WeaponCardDropBehaviour>()) {
+        card->SetCardData(drop.data.cardType);
+    }
 }
 
 void BaseEnemyBehavior::Unload() {

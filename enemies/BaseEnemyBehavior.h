@@ -8,6 +8,7 @@
 #include "core/tween/TweenHandle.h"
 #include "enemies/EliteCase.h"
 #include "enemies/EnemyData.h"
+#include "enemies/EnemyDropPlan.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/EnemyType.h"
 #include "enemies/IEnemyBehavior.h"
@@ -199,9 +200,8 @@ protected:
     float lastFootstepTime = 0.0f;
 
 private:
-    void ScheduleCurrencyDrop(int entryIndex, const DropData& entry);
-    void DropSingleItems(const DropData& entry);
-    void DropHeal();
+    void ScheduleDrop(const EnemyDropPlan::PlannedDrop& drop);
+    static void ThrowDrop(const EnemyDropPlan::PlannedDrop& drop, const Engine::Vector3& at);
     void KnockBack();
     void ShowFloatingText(float damage);
 

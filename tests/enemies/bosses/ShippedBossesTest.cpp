@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/pool/PoolManager.h"
+#include "core/tween/Tween.h"
+#include "enemies/EnemiesTypes.h"
+#include "enemies/EnemyData.h"
+#include "enemies/bosses/BossBomberBehaviour.h"
+#include "enemies/bosses/BossSniperBehavior.h"
+#include "enemies/bosses/BossesTypes.h"
+#include "enemies/bosses/bomber/BossStateMachine.h"
+#include "enemies/bosses/sniper/BossSniperStateMachine.h"
+#include "enemies/projectiles/BossBombBehaviour.h"
+#include "enemies/projectiles/BossSniperBulletBehavior.h"
+#include "enemies/projectiles/EnemyBulletBehavior.h"
+#include "enemies/units/UnitsTypes.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/model/ModelLibrary.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/TestWorld.h"
+#include "presentation/ui/UITypes.h"
+
+namespace Lumaris::Ironpact {
+namespace {
+
+// The bosses and the enemies' projectiles as the game ships them: every reference of their templates
+// resolves against the generated boss models, and a boss starts as its machine expects.
+class ShippedBossesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::SpriteAtlas::LoadDefault();
+        Engine::RegisterEngineComponents();
+        RegisterUITypes();
+        RegisterUnitsTypes();
+        RegisterEnemiesTypes();
+        RegisterBossesTypes();
+        Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
+        assets_.Load({"levels/looks.json", "templates/currency/coin_look.json", "records/bosses",
+                      "templates/units", "templates/enemies"});
+        Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 10);
+        data_.stats.calculatedHp = 1000;
+        data_.stats.moveSpeed = 3.0f;
+    }
+    void TearDown() override {
+        Tween::UnloadStatic();
+        PoolManager::UnloadStatic();
+        Engine::ModelLibrary::Clear();
+    }
+    Engine::GameObject* Spawn(const char* id) {
+        return Engine::Instantiate(assets_.Get<Engine::ObjectTemplate>(id), {0, 0, 0}, {1, 0, 0, 0});
+    }
+
+    Engine::TestWorld world{0.02f};
+    Engine::AssetDatabase assets_;
+    EnemyData data_;
+};
+
+TEST_F(ShippedBossesTest, BomberStartsHiddenWithItsBodyAndBarOut) {
+    auto* boss = Spawn("boss_bomber")->GetComponent<BossBomberBehaviour>();
+    ASSERT_NE(boss, nullptr);
+    boss->SetEnemyData(&data_, false);
+    boss->Initialise();
+    world.Step();
+    EXPECT_EQ(boss->Tier(), EnemyTier::Boss);
+    EXPECT_EQ(boss->GetComponent<Enemy::Boss::BossStateMachine>()->CurrentState(),
+              Enemy::Boss::State::Hidden);
+    EXPECT_FALSE(boss->graphicsObject->activeSelf());
+    ASSERT_NE(boss->HealthbarBehaviour(), nullptr);
+    EXPECT_FALSE(boss->HealthbarBehaviour()->HealthBarTransform()->gameObject()->activeSelf());
+    EXPECT_NE(boss->shootPointTransform.Get(), nullptr);
+    EXPECT_NE(boss->leftFootTransform.Get(), nullptr);
+    EXPECT_NE(boss->backTransform.Get(), nullptr);
+    EXPECT_NE(boss->bulletPrefab.Get(), nullptr);
+    EXPECT_TRUE(boss->GetComponent<Engine::Collider>()->enabled());
+    EXPECT_TRUE(world.Log().Messages(Engine::LogType::Error).empty());
+}
+
+TEST_F(ShippedBossesTest, SniperCarriesFourHiddenLaserSegmentsAndItsAura) {
+    auto* boss = Spawn("boss_sniper")->GetComponent<BossSniperBehavior>();
+    ASSERT_NE(boss, nullptr);
+    boss->SetEnemyData(&data_, false);
+    boss->Initialise();
+    EXPECT_EQ(boss->Lasers().size(), 4u);
+    for (const BossSniperLaserLine& laser : boss->Lasers()) {
+        EXPECT_FALSE(laser.IsActive());
+    }
+    ASSERT_NE(boss->auraParticle.Get(), nullptr);
+    EXPECT_TRUE(boss->auraParticle->activeSelf());
+    EXPECT_NE(boss->shootingPoint.Get(), nullptr);
+    EXPECT_NE(boss->GetComponent<Enemy::BossSniper::BossSniperStateMachine>()->GrayRing.Get(), nullptr);
+}
+
+TEST_F(ShippedBossesTest, ProjectileTemplatesCarryTheirBehaviours) {
+    EXPECT_NE(Spawn("enemy_bullet")->GetComponent<EnemyBulletBehavior>(), nullptr);
+    EXPECT_NE(Spawn("boss_sniper_bullet")->GetComponent<BossSniperBulletBehavior>(), nullptr);
+    EXPECT_NE(Spawn("boss_bomb")->GetComponent<BossBombBehaviour>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Lumaris::Ironpact
