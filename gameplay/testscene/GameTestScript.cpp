@@ -24,6 +24,18 @@ void GameTestScript::Update() {
     auto* complete = UIController::GetPage<UIComplete>();
     auto* gameOver = UIController::GetPage<UIGameOver>();
     auto* suggestion = UIController::GetPage<UICharacterSuggestion>();
+    // Each page is answered `pageDelay` after it appeared, as a player would.
+    const UIPage* shown = nullptr;
+    for (const UIPage* page : {static_cast<const UIPage*>(complete), static_cast<const UIPage*>(gameOver),
+                               static_cast<const UIPage*>(suggestion)}) {
+        if (page && page->IsPageDisplayed()) {
+            shown = page;
+        }
+    }
+    if (shown != lastShownPage) {
+        lastShownPage = shown;
+        timer = 0.0f;
+    }
     if (suggestion && suggestion->IsPageDisplayed() && timer >= pageDelay) {
         timer = 0.0f;
         Engine::Debug::Log("[Game Test] Continue past the character suggestion");

@@ -7,6 +7,7 @@
 #include "progression/currency/CurrencyInitModule.h"
 #include "progression/currency/CurrencyReward.h"
 #include "progression/currency/CurrencyRewardsHolder.h"
+#include "progression/currency/CurrencyUIPanelSimple.h"
 #include "progression/currency/UICurrencyButton.h"
 
 namespace Lumaris {
@@ -17,6 +18,7 @@ void RegisterCurrencyTypes() {
     Engine::ComponentRegistry::RegisterIfAbsent<CurrencyReward>("CurrencyReward");
     Engine::ComponentRegistry::RegisterIfAbsent<CurrencyRewardsHolder>("CurrencyRewardsHolder");
     Engine::ComponentRegistry::RegisterIfAbsent<UICurrencyButton>("UICurrencyButton");
+    Engine::ComponentRegistry::RegisterIfAbsent<CurrencyUIPanelSimple>("CurrencyUIPanelSimple");
 }
 
 }  // namespace Lumaris

@@ -50,9 +50,11 @@ void UICurrencyButton::Subscribe() {
     isSubscribed = true;
 }
 
+// The currencies may be gone already when the button goes with its scene.
 void UICurrencyButton::Unsubscribe() {
-    if (isSubscribed && currency) {
-        currency->OnCurrencyChanged.Remove(this, &UICurrencyButton::OnCurrencyChanged);
+    if (isSubscribed && CurrencyController::IsInitialized()) {
+        CurrencyController::GetCurrency(currencyType)
+            .OnCurrencyChanged.Remove(this, &UICurrencyButton::OnCurrencyChanged);
     }
     isSubscribed = false;
 }
