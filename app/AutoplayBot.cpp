@@ -82,6 +82,7 @@ void AutoplayBot::Update() {
     }
     ReleaseTap();
     sinceTap += Engine::Time::unscaledDeltaTime;
+    sinceScreenShown += Engine::Time::unscaledDeltaTime;
     if (AnswerScreens()) {
         steering.Release();
     } else {
@@ -91,6 +92,14 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::AnswerScreens() {
+    const bool answered = AnswerScreen();
+    if (!answered) {
+        shownButton = nullptr;
+    }
+    return answered;
+}
+
+bool AutoplayBot::AnswerScreen() {
     if (AnswerAds()) {
         return true;
     }
@@ -167,8 +176,12 @@ void AutoplayBot::OnGameOver(Engine::Button* revive, Engine::Button* replay) {
 }
 
 bool AutoplayBot::Tap(Engine::Button* button) {
-    if (!button || sinceTap < TAP_PAUSE_SECONDS || !button->gameObject()->activeInHierarchy() ||
-        !button->IsInteractable()) {
+    if (button != shownButton) {
+        shownButton = button;
+        sinceScreenShown = 0.0f;
+    }
+    if (!button || sinceScreenShown < TAP_PAUSE_SECONDS || sinceTap < TAP_PAUSE_SECONDS ||
+        !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) {
         return false;
     }
     const auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>();

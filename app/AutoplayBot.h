@@ -24,7 +24,8 @@ class AutoplayBot : public Engine::Behaviour {
 public:
     static constexpr int STUCK_EXIT_CODE = 3;
     static constexpr float STUCK_SECONDS = 60.0f;
-    // A page's button waits this long after the page is up: what a player's eye needs, and no double taps.
+    // A button is tapped once it has been up this long, and taps are as far apart: what a player's eye
+    // needs, and no double taps.
     static constexpr float TAP_PAUSE_SECONDS = 0.5f;
 
     // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on.
@@ -38,6 +39,7 @@ private:
 
     // True while a page or an ad has the screen (the bot answers it instead of walking).
     bool AnswerScreens();
+    bool AnswerScreen();
     bool AnswerAds();
     void OnLevelComplete();
     void OnGameOver(Engine::Button* revive, Engine::Button* replay);
@@ -62,6 +64,9 @@ private:
     float lowestGoalDistance = 0.0f;
     float sinceProgress = 0.0f;
     float sinceTap = 0.0f;
+    // The button last asked for, and how long it has been up.
+    const Engine::Button* shownButton = nullptr;
+    float sinceScreenShown = 0.0f;
     bool tapHeld = false;
     bool completeAnswered = false;
     bool gameOverAnswered = false;
