@@ -606,9 +606,12 @@ void CharacterBehaviour::HitEffect() {
 void CharacterBehaviour::ShowDamageText(float damage) {
     const Engine::Vector3 jitter{Engine::Random::Range(-0.3f, 0.3f), 0.0f,
                                  Engine::Random::Range(-0.1f, 0.1f)};
-    FloatingTextController::SpawnFloatingText(
-        "PlayerHit", transform()->position() + kDamageTextOffset + jitter, "-" + WholeNumberText(damage),
-        Engine::kIdentityRotation, 1.0f, Engine::Color::white);
+    // Built in place: GCC 12 at -O3 takes "-" + string for an overlapping copy (-Wrestrict).
+    std::string text = WholeNumberText(damage);
+    text.insert(text.begin(), '-');
+    FloatingTextController::SpawnFloatingText("PlayerHit",
+                                              transform()->position() + kDamageTextOffset + jitter, text,
+                                              Engine::kIdentityRotation, 1.0f, Engine::Color::white);
 }
 
 void CharacterBehaviour::OnCloseEnemyChanged(IEnemyBehavior* enemy) {
