@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -22,15 +21,20 @@ std::string GamePath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ironpact").string();
 }
 
+// A line of the bot's standard output and the wall-clock second it arrived at.
+struct TimedLine {
+    double wallSeconds = 0.0;
+    std::string text;
+};
+
 struct Run {
     bool ok = false;
     double wallSeconds = 0.0;
-    std::string output;
+    std::vector<TimedLine> lines;
 };
 
-// One headless game process with these options; its standard output is kept, its log dropped.
-Run RunGame(std::vector<std::string> options, const std::filesystem::path& folder) {
-    const std::string outputFile = (folder / "stdout.txt").string();
+// One headless game process, its standard output and log read through a pipe as each line is flushed.
+Run RunGame(const std::vector<std::string>& options, const std::filesystem::path& folder) {
     std::vector<std::string> arguments{GamePath(), "--headless", "--data-dir", folder.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -38,53 +42,74 @@ Run RunGame(std::vector<std::string> options, const std::filesystem::path& folde
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    int pipeEnds[2];
+    Run run;
+    if (pipe(pipeEnds) != 0) {
+        return run;
+    }
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&files, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDERR_FILENO);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
+    const bool started = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(pipeEnds[1]);
+    const auto start = std::chrono::steady_clock::now();
+    std::string pending;
+    char buffer[4096];
+    for (ssize_t count = 0; started && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        pending.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            run.lines.push_back({now, pending.substr(0, end)});
+            pending.erase(0, end + 1);
+        }
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (started) {
         waitpid(child, &status, 0);
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&files);
-    std::ifstream in(outputFile);
-    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    run.ok = started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
-// The game time a bot run reports in its closing line; negative when it did not finish.
-double BotGameSeconds(const Run& run) {
+// The game time a progress line reports, or a negative number.
+double GameSeconds(const std::string& line) {
     std::smatch match;
-    const std::regex doneLine(R"(\[Bot\] done: .* time ([0-9.]+))");
-    return run.ok && std::regex_search(run.output, match, doneLine) ? std::stod(match[1]) : -1.0;
+    static const std::regex time(R"( time ([0-9.]+))");
+    return std::regex_search(line, match, time) ? std::stod(match[1]) : -1.0;
 }
 
-// The second level of world 1 played by the input bot, headless, in the game scene with stand-in enemies
-// (the shipped scene has no enemy module yet): a run of two levels less a run of one, so start-up and
-// the first menu do not count. "speedup" is that level's game time over its wall-clock time.
+// The first level of world 1 played by the input bot, headless, in the game scene with stand-in enemies
+// (the shipped scene has no enemy module yet), from the bot's line for its first room to its line for
+// the completed level, so start-up and the menu do not count. "speedup" is the level's game time over
+// its wall-clock time.
 void BM_WholeLevelAgainstRealTime(benchmark::State& state) {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     for (auto _ : state) {
-        const Engine::TempFolder oneLevel;
-        const Engine::TempFolder twoLevels;
-        const Run one = RunGame({"--scene", "BotFight", "--autoplay-levels", "1"}, oneLevel.Path());
-        const Run two = RunGame({"--scene", "BotFight", "--autoplay-levels", "2"}, twoLevels.Path());
-        const double oneGame = BotGameSeconds(one);
-        const double twoGame = BotGameSeconds(two);
-        if (oneGame < 0.0 || twoGame < 0.0) {
-            state.SkipWithError("the bot did not finish the levels");
+        const Engine::TempFolder data;
+        const Run run = RunGame({"--scene", "BotFight", "--autoplay-levels", "1"}, data.Path());
+        const TimedLine* first = nullptr;
+        const TimedLine* complete = nullptr;
+        for (const TimedLine& line : run.lines) {
+            if (!first && line.text.starts_with("[Bot] room:")) {
+                first = &line;
+            } else if (line.text.starts_with("[Bot] level complete:")) {
+                complete = &line;
+            }
+        }
+        if (!run.ok || !first || !complete) {
+            state.SkipWithError("the bot did not finish the level");
             break;
         }
-        gameSeconds += twoGame - oneGame;
-        wallSeconds += two.wallSeconds - one.wallSeconds;
-        state.SetIterationTime(two.wallSeconds - one.wallSeconds);
+        gameSeconds += GameSeconds(complete->text) - GameSeconds(first->text);
+        wallSeconds += complete->wallSeconds - first->wallSeconds;
+        state.SetIterationTime(complete->wallSeconds - first->wallSeconds);
     }
     if (wallSeconds > 0.0) {
         state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
@@ -93,8 +118,9 @@ void BM_WholeLevelAgainstRealTime(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevelAgainstRealTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// Process start until the main menu takes taps, headless: the loading screen's minimum time passes on the
-// fixed step, so only the work of loading and the frames' own cost count.
+// Process start until the main menu takes taps (the script's next step is logged), headless: the loading
+// screen's minimum time passes on the fixed step, so only the work of loading and the frames' own cost
+// count.
 void BM_ProcessStartToInteractiveMenu(benchmark::State& state) {
     const Engine::TempFolder data;
     const std::filesystem::path script = data.Path() / "menu.txt";
@@ -105,7 +131,17 @@ void BM_ProcessStartToInteractiveMenu(benchmark::State& state) {
             state.SkipWithError("the menu did not open");
             break;
         }
-        state.SetIterationTime(run.wallSeconds);
+        const TimedLine* menuOpen = nullptr;
+        for (const TimedLine& line : run.lines) {
+            if (line.text == "[Input] quit") {
+                menuOpen = &line;
+            }
+        }
+        if (!menuOpen) {
+            state.SkipWithError("the script did not reach the menu");
+            break;
+        }
+        state.SetIterationTime(menuOpen->wallSeconds);
     }
 }
 BENCHMARK(BM_ProcessStartToInteractiveMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -1,6 +1,7 @@
 #include "enemies/BaseEnemyBehavior.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/tween/Tween.h"
 #include "enemies/EnemyController.h"
@@ -227,9 +228,12 @@ void BaseEnemyBehavior::ShowFloatingText(float damage) {
     const float heightOffset = stats ? stats->HitTextOffsetY() : 0.0f;
     const Engine::Vector3 scatter{Engine::Random::Range(-0.3f, 0.3f), heightOffset,
                                   Engine::Random::Range(-0.1f, 0.1f)};
-    FloatingTextController::SpawnFloatingText(
-        "Hit", Position() + transform()->forward() * forwardOffset + scatter, "-" + NoDecimals(damage),
-        Engine::kIdentityRotation, 1.0f, Engine::Color::white);
+    // Built in place: GCC 12 at -O3 takes "-" + string for an overlapping copy (-Wrestrict).
+    std::string text = NoDecimals(damage);
+    text.insert(text.begin(), '-');
+    FloatingTextController::SpawnFloatingText("Hit",
+                                              Position() + transform()->forward() * forwardOffset + scatter,
+                                              text, Engine::kIdentityRotation, 1.0f, Engine::Color::white);
 }
 
 void BaseEnemyBehavior::FixedUpdate() {
