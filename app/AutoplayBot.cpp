@@ -92,14 +92,14 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::AnswerScreens() {
-    const bool answered = AnswerScreen();
+    const bool answered = AnswerTopScreen();
     if (!answered) {
         shownButton = nullptr;
     }
     return answered;
 }
 
-bool AutoplayBot::AnswerScreen() {
+bool AutoplayBot::AnswerTopScreen() {
     if (AnswerAds()) {
         return true;
     }

@@ -16,10 +16,10 @@ namespace Lumaris::Ironpact {
 class IEnemyBehavior;
 
 // Plays the game unattended through the input a player has: the movement keys or the floating joystick
-// in rooms and taps on the pages' buttons. It reads the game's state and changes nothing of it. Prints a
-// progress line per room and per completed level on standard output, a summary at the end, and ends the run
-// after `levels` completed levels (exit code 0) or after a minute of game time without progress (exit code
-// 3).
+// in rooms and taps on the pages' buttons. It reads the game's state and changes nothing of it. It prints
+// a progress line per room and per completed level on standard output and a summary at the end, and ends
+// the run after `levels` completed levels (exit code 0) or after a minute of game time without progress
+// (exit code 3).
 class AutoplayBot : public Engine::Behaviour {
 public:
     static constexpr int STUCK_EXIT_CODE = 3;
@@ -39,7 +39,7 @@ private:
 
     // True while a page or an ad has the screen (the bot answers it instead of walking).
     bool AnswerScreens();
-    bool AnswerScreen();
+    bool AnswerTopScreen();
     bool AnswerAds();
     void OnLevelComplete();
     void OnGameOver(Engine::Button* revive, Engine::Button* replay);
