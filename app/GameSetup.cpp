@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/AutoplayBot.h"
 #include "app/GameTypes.h"
 #include "app/InputScriptPlayer.h"
 #include "app/TestScenes.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr const char* kGameScenes[] = {"Init", "Game", "MainMenu"};
 // Test scenes written only as data files. Each game test start-up loads the scene after it.
 constexpr const char* kDataTestScenes[] = {"RenderShowcase", "GameTest",           "GameTestLevel",
-                                           "GameTestDeath",  "GameTestDeathLevel", "ModelsGallery"};
+                                           "GameTestDeath",  "GameTestDeathLevel", "ModelsGallery",
+                                           "BotFight",       "BotFightLevel"};
 
 std::unique_ptr<Engine::AssetDatabase> database;
 
@@ -38,6 +40,10 @@ bool GameSetup::Run(const Engine::AppOptions& options, std::vector<InputStep> in
     if (!options.inputScript.empty()) {
         Engine::Input::IgnoreRealDevices(true);  // only the script's input counts
         InputScriptPlayer::Start(std::move(inputSteps));
+    }
+    if (options.autoplay) {
+        Engine::Input::IgnoreRealDevices(true);  // only the bot's input counts
+        AutoplayBot::Start(options.autoplayLevels);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "app/InputScriptPlayer.h"
 
+#include "app/ScreenTap.h"
 #include "engine/app/GameLoop.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Application.h"
@@ -8,9 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "presentation/ui/UIController.h"
 
 namespace Lumaris::Ironpact {
@@ -44,16 +43,6 @@ Engine::RectTransform* FindActiveRect(const std::string& name) {
         }
     }
     return nullptr;
-}
-
-// The camera a rect's canvas is seen through; none for an overlay canvas.
-const Engine::Camera* CanvasCamera(const Engine::RectTransform& rect) {
-    const auto* canvas = rect.gameObject()->GetComponentInParent<Engine::Canvas>();
-    const Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    if (!root || root->renderMode == Engine::Canvas::RenderMode::ScreenSpaceOverlay) {
-        return nullptr;
-    }
-    return root->worldCamera.Get();
 }
 
 }  // namespace
@@ -179,7 +168,7 @@ bool InputScriptPlayer::Tap(const std::string& objectName) {
         EndWithFailure("not found: " + steps[current].text);
         return false;
     }
-    tapPoint = Engine::RectTransformUtility::ScreenRect(*rect, CanvasCamera(*rect)).center();
+    tapPoint = ScreenTap::Centre(*rect);
     Engine::VirtualInput::PointerMove(tapPoint);
     Engine::VirtualInput::PointerDown(tapPoint);
     pointerHeld = true;

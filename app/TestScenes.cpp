@@ -19,7 +19,7 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
         {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
-        {"Units", UnitsTestScene::Build},       {"CombatTest", CombatTestScene::Build},
+        {"CombatTest", CombatTestScene::Build}, {"Units", UnitsTestScene::Build},
     };
 }
 

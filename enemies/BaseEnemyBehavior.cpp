@@ -1,6 +1,7 @@
 #include "enemies/BaseEnemyBehavior.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/tween/Tween.h"
 #include "enemies/EnemyController.h"

@@ -55,6 +55,14 @@ const std::map<std::string, ValueSetter>& OptionsWithValue() {
         {"--scene", TextSetter(&AppOptions::scene)},
         {"--window", [](AppOptions& o, const std::string& v) { return ParseWindowSize(v, o); }},
         {"--input", TextSetter(&AppOptions::inputScript)},
+        {"--autoplay-levels",
+         [](AppOptions& o, const std::string& v) {
+             int levels = 0;
+             const bool ok = ParseNumber<int>(v, levels, 1);
+             o.autoplayLevels = levels;
+             o.autoplay = true;
+             return ok;
+         }},
     };
     return options;
 }
@@ -66,6 +74,7 @@ const std::map<std::string, bool AppOptions::*>& Flags() {
         {"--version", &AppOptions::version},
         {"--headless", &AppOptions::headless},
         {"--fixed-step", &AppOptions::fixedStep},
+        {"--autoplay", &AppOptions::autoplay},
     };
     return flags;
 }
@@ -123,7 +132,9 @@ std::string CommandLine::Usage(const std::string& program, const std::string& de
            "  --log FILE           also append the log to FILE\n"
            "  --scene NAME         start in the named scene (test scenes) instead of the first one\n"
            "  --window WxH         size of the window in pixels (default 1280x720)\n"
-           "  --input FILE         play the scripted input steps in FILE (see the README)\n";
+           "  --input FILE         play the scripted input steps in FILE (see the README)\n"
+           "  --autoplay           let the input bot play the game\n"
+           "  --autoplay-levels N  the bot stops after N completed levels (implies --autoplay)\n";
 }
 
 }  // namespace Engine

@@ -20,7 +20,9 @@ struct AppOptions {
     std::string scene;  // empty: the first scene of the build list
     int windowWidth = 1280;
     int windowHeight = 720;
-    std::string inputScript;  // steps of scripted input (empty: none)
+    std::string inputScript;            // steps of scripted input (empty: none)
+    bool autoplay = false;              // the input bot plays the game
+    std::optional<int> autoplayLevels;  // the bot stops after this many completed levels
 };
 
 // Parses the executable's options. On a bad option or value `error` says what is wrong.

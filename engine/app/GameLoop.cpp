@@ -151,7 +151,7 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     Window::Close();
     Time::SetClock(nullptr);
     Debug::CloseLogFile();
-    if (options.frames) {
+    if (options.frames || options.autoplay) {
         std::printf("frames=%lld digest=%s\n", static_cast<long long>(frame),
                     SceneDigest::ToHex(digest).c_str());
     }

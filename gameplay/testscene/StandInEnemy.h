@@ -24,12 +24,12 @@ public:
 
     float hp = 100.0f;
     float targetRingSize = 1.0f;
-    Engine::Color iconTint = Engine::Color::white;
-    std::string iconSprite;
     // Topples over at death and lies a moment before it goes, instead of vanishing at once.
     bool fallOnDeath = false;
     // Shown only while the stand-in is elite.
     Engine::Ref<Engine::GameObject> eliteMark;
+    Engine::Color iconTint = Engine::Color::white;
+    std::string iconSprite;
 
     void SetEnemyData(int type, bool elite) override;
     void SetPatrollingPoints(const std::vector<Engine::Vector3>& points) override { patrolPoints = points; }
@@ -72,6 +72,6 @@ private:
     std::vector<Engine::Vector3> patrolPoints;
     TweenCaseHandle fallCase;
 };
-IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize, iconTint, iconSprite, fallOnDeath, eliteMark)
+IRONPACT_REFLECT(StandInEnemy, hp, targetRingSize, fallOnDeath, eliteMark, iconTint, iconSprite)
 
 }  // namespace Lumaris::Ironpact

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/app/CommandLine.h"
 
 namespace Engine {
@@ -30,6 +34,26 @@ TEST(CommandLineTest, TheWindowIs1280x720UnlessAsked) {
     EXPECT_TRUE(result.options.inputScript.empty());
 }
 
+TEST(CommandLineTest, ALevelCountLetsTheBotPlay) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool autoplay;
+        std::optional<int> levels;
+    };
+    const Case cases[] = {
+        {{}, false, std::nullopt},
+        {{"--autoplay"}, true, std::nullopt},
+        {{"--autoplay-levels", "3"}, true, 3},
+        {{"--autoplay", "--autoplay-levels=2"}, true, 2},
+    };
+    for (const Case& c : cases) {
+        const auto result = CommandLine::Parse(c.arguments);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.options.autoplay, c.autoplay);
+        EXPECT_EQ(result.options.autoplayLevels, c.levels);
+    }
+}
+
 TEST(CommandLineTest, RejectsBadInputWithAClearMessage) {
     struct Case {
         std::vector<std::string> arguments;
@@ -49,6 +73,8 @@ TEST(CommandLineTest, RejectsBadInputWithAClearMessage) {
         {{"--window", "1280x"}, "bad value '1280x' for option '--window'"},
         {{"--window", "12x8x4"}, "bad value '12x8x4' for option '--window'"},
         {{"--input", ""}, "bad value '' for option '--input'"},
+        {{"--autoplay-levels", "0"}, "bad value '0' for option '--autoplay-levels'"},
+        {{"--autoplay-levels", "two"}, "bad value 'two' for option '--autoplay-levels'"},
     };
     for (const Case& c : cases) {
         const auto result = CommandLine::Parse(c.arguments);

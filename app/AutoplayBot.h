@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/BotRoomPlayer.h"
+#include "app/BotSteering.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Lumaris::Ironpact {
+
+class IEnemyBehavior;
+
+// Plays the game unattended through the input a player has: the movement keys or the floating joystick
+// in rooms and taps on the pages' buttons. It reads the game's state and changes nothing of it. It prints
+// a progress line per room and per completed level on standard output and a summary at the end, and ends
+// the run after `levels` completed levels (exit code 0) or after a minute of game time without progress
+// (exit code 3).
+class AutoplayBot : public Engine::Behaviour {
+public:
+    static constexpr int STUCK_EXIT_CODE = 3;
+    static constexpr float STUCK_SECONDS = 60.0f;
+    // A button is tapped once it has been up this long, and taps are as far apart: what a player's eye
+    // needs, and no double taps.
+    static constexpr float TAP_PAUSE_SECONDS = 0.5f;
+
+    // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on.
+    static void Start(std::optional<int> levels);
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnEnemyDied(IEnemyBehavior* enemy);
+
+    // True while a page or an ad has the screen (the bot answers it instead of walking).
+    bool AnswerScreens();
+    bool AnswerTopScreen();
+    bool AnswerAds();
+    void OnLevelComplete();
+    void OnGameOver(Engine::Button* revive, Engine::Button* replay);
+    // False when the button is not there yet or a tap was just made.
+    bool Tap(Engine::Button* button);
+    void ReleaseTap();
+    void PlayRoom();
+
+    void WatchProgress();
+    void MarkProgress();
+    void PrintProgress(const std::string& event) const;
+    void Finish(int exitCode, const std::string& reason);
+
+    BotSteering steering;
+    BotRoomPlayer roomPlayer;
+    std::optional<int> levelsToPlay;
+    int levelsCompleted = 0;
+    int kills = 0;
+    int deaths = 0;
+    int revives = 0;
+    int roomKey = -1;
+    float lowestGoalDistance = 0.0f;
+    float sinceProgress = 0.0f;
+    float sinceTap = 0.0f;
+    // The button last asked for, and how long it has been up.
+    const Engine::Button* shownButton = nullptr;
+    float sinceScreenShown = 0.0f;
+    bool tapHeld = false;
+    bool completeAnswered = false;
+    bool gameOverAnswered = false;
+    bool finished = false;
+    Engine::Vector2 tapPoint{0.0f};
+};
+
+}  // namespace Lumaris::Ironpact
