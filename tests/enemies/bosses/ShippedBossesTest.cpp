@@ -46,8 +46,7 @@ protected:
         RegisterBossesTypes();
         Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
         assets_.Load({"levels/looks.json", "templates/currency/coin_look.json", "records/bosses",
-                      "templates/units", "templates/enemies/boss_bomber.json",
-                      "templates/enemies/boss_sniper.json", "templates/enemies/enemy_projectiles.json"});
+                      "records/enemies", "templates/units", "templates/enemies"});
         Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 10);
         data_.stats.calculatedHp = 1000;
         data_.stats.moveSpeed = 3.0f;
