@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "enemies/testscene/EnemiesTestScene.h"
 #include "enemies/units/testscene/UnitsTestScene.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
 #include "presentation/animation/testscene/ModelsTestScene.h"
@@ -18,7 +19,8 @@ std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
         {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
         {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
         {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
-        {"Units", UnitsTestScene::Build},
+        {"Units", UnitsTestScene::Build},       {"EnemiesTest", EnemiesTestScene::Build},
+        {"EnemiesLineUp", EnemiesTestScene::BuildLineUp},
     };
 }
 
