@@ -95,18 +95,31 @@ const Pixel kGold = [](const unsigned char* p) {
     return p[0] > 200 && p[1] > 170 && p[1] < 200 && p[2] < 50;
 };
 
-// The line-up after a hit on each: red bars over the regular kinds, gold ones over the elites, and the
-// arrow of the enemy off screen at the right edge.
+// The line-up after a hit on each: red bars over the regular kinds and the sniper boss, gold ones over the
+// elites, and the arrow of the enemy off screen at the right edge. (The bomber boss stays hidden until the
+// target comes near.)
 TEST(EnemiesSceneTest, LineUpShowsBarsByTierAndAnArrowAtTheEdge) {
     const std::string folder = MakeTempFolder("ironpact-lineup");
     const ShotRun shot = RunWithScreenshot("EnemiesLineUp", 90, folder);
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
     ASSERT_FALSE(shot.image.empty());
     const Image& image = shot.image;
-    std::filesystem::copy_file(folder + "/frame90.png", "/tmp/enemies-lineup.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    EXPECT_GT(Count(image, 0, 0, image.width, image.height, kRed), 0);
-    EXPECT_GT(Count(image, 0, 0, image.width, image.height, kGold), 0);
+    // The eight regular kinds stand in a row, 111 px apart, their bars 70 % red.
+    for (int slot = 0; slot < 8; ++slot) {
+        const int x0 = 205 + 111 * slot;
+        EXPECT_GT(Count(image, x0, 205, x0 + 95, 235, kRed), 100) << "regular slot " << slot;
+        EXPECT_EQ(Count(image, x0, 205, x0 + 95, 235, kGold), 0) << "regular slot " << slot;
+    }
+    // The two elites below them, gold; the sniper boss's bar is red.
+    for (const int x0 : {275, 440}) {
+        EXPECT_GT(Count(image, x0, 405, x0 + 110, 435, kGold), 100) << "elite at " << x0;
+        EXPECT_EQ(Count(image, x0, 405, x0 + 110, 435, kRed), 0) << "elite at " << x0;
+    }
+    EXPECT_GT(Count(image, 950, 355, 1070, 385, kRed), 100) << "the sniper boss's bar";
+    // The grenader off screen to the right: its arrow at the edge, not cut off.
+    const Pixel white = [](const unsigned char* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; };
+    EXPECT_GT(Count(image, 1170, 330, 1260, 400, white), 1000) << "the arrow at the right edge";
+    EXPECT_EQ(Count(image, 1270, 330, 1280, 400, white), 0) << "the arrow is not cut off";
     std::filesystem::remove_all(folder);
 }
 
