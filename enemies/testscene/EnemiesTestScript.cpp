@@ -101,6 +101,9 @@ void EnemiesTestScript::Setup(StandInCharacter* standIn, Engine::Transform* cove
 }
 
 void EnemiesTestScript::OnDestroy() {
+    if (linedUp) {
+        EnemyController::IgnoreAttackAfterDamage = ignoredAttackAfterDamage;
+    }
     LevelSystem::NavMeshController::Reset();
 }
 
@@ -252,6 +255,7 @@ void EnemiesTestScript::LineUp() {
     linedUp = true;
     Engine::Debug::Log("EnemiesTest: line-up");
     // Hits only fill the bars here: nobody turns to the target.
+    ignoredAttackAfterDamage = EnemyController::IgnoreAttackAfterDamage;
     EnemyController::IgnoreAttackAfterDamage = true;
     target->SetPosition(LINE_UP_TARGET);
     if (cover) {

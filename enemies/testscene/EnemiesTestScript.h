@@ -60,6 +60,7 @@ private:
     std::unique_ptr<Engine::NavMeshData> navMesh;
     bool lineUpOnly = false;
     bool linedUp = false;
+    bool ignoredAttackAfterDamage = false;
     std::size_t walkIndex = 0;
     std::size_t standIndex = 0;
     float standTime = 0.0f;
