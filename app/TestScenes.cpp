@@ -1,6 +1,7 @@
 #include "app/TestScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "enemies/testscene/EnemiesTestScene.h"
 #include "enemies/units/testscene/UnitsTestScene.h"
 #include "gameplay/guns/testscene/CombatTestScene.h"
 #include "gameplay/weapons/testscene/WeaponCardsScene.h"
@@ -15,11 +16,12 @@ namespace Lumaris::Ironpact {
 
 std::vector<std::pair<std::string, Engine::SceneBuilder>> TestScenes::List() {
     return {
-        {"EngineTest", EngineTestScene::Build}, {"Controls", ControlsTestScene::Build},
-        {"Settings", SettingsTestScene::Build}, {"EffectsTest", EffectsTestScene::Build},
-        {"UISample", UISampleScene::Build},     {"WeaponCards", WeaponCardsScene::Build},
-        {"AdsTest", AdsTestScene::Build},       {"Models", ModelsTestScene::Build},
-        {"CombatTest", CombatTestScene::Build}, {"Units", UnitsTestScene::Build},
+        {"EngineTest", EngineTestScene::Build},   {"Controls", ControlsTestScene::Build},
+        {"Settings", SettingsTestScene::Build},   {"EffectsTest", EffectsTestScene::Build},
+        {"UISample", UISampleScene::Build},       {"WeaponCards", WeaponCardsScene::Build},
+        {"AdsTest", AdsTestScene::Build},         {"Models", ModelsTestScene::Build},
+        {"CombatTest", CombatTestScene::Build},   {"Units", UnitsTestScene::Build},
+        {"EnemiesTest", EnemiesTestScene::Build}, {"EnemiesLineUp", EnemiesTestScene::BuildLineUp},
     };
 }
 
