@@ -10,6 +10,7 @@
 #include "engine/app/SceneDigest.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/FrameLimiter.h"
@@ -105,6 +106,7 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     // and only scripted input counts.
     const bool fixedStep = Window::IsHeadless() || options.fixedStep;
     Input::IgnoreRealDevices(fixedStep);
+    NavMeshSurface::SetWaitForBuilds(fixedStep);
     double simulatedTime = 0.0;
     if (fixedStep) {
         Time::SetClock([&simulatedTime] { return simulatedTime; });

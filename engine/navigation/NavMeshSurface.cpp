@@ -87,6 +87,9 @@ void NavMeshSurface::RemoveData() {
 }
 
 void NavMeshSurface::Update() {
+    if (waitForBuilds_ && job_ && !job_->done.load()) {
+        NavMeshBuildWorker::Get().WaitUntilIdle();
+    }
     if (!job_ || !job_->done.load()) {
         return;
     }

@@ -53,6 +53,9 @@ public:
     // Discards a running build, keeping the mesh as it is.
     void CancelUpdate();
     bool IsBuilding() const { return pending_ != nullptr; }
+    // Deterministic runs wait for a running build in the next Update, so the frame a mesh arrives in
+    // never depends on how busy the machine is.
+    static void SetWaitForBuilds(bool wait) { waitForBuilds_ = wait; }
 
     void Update() override;
     void OnEnable() override;
@@ -64,6 +67,7 @@ private:
     NavMeshData* navMeshData_ = nullptr;
     std::shared_ptr<NavMeshBuildWorker::Job> job_;
     std::shared_ptr<NavMeshBuildOperation> pending_;
+    static inline bool waitForBuilds_ = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "NavigationScene.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/LayerMask.h"
@@ -83,6 +86,22 @@ TEST_F(NavMeshSurfaceTest, WorkerBuildIsPutInPlaceOnTheMainThreadInALaterFrame) 
     EXPECT_TRUE(operation->succeeded());
     EXPECT_TRUE(data_.HasMesh());
     EXPECT_TRUE(OnMesh({0, 0, 0}));
+}
+
+// A deterministic run takes the mesh in the next frame however slow the worker is.
+TEST_F(NavMeshSurfaceTest, WaitingForBuildsDeliversInTheNextFrameEvenWhileTheWorkerIsHeld) {
+    NavMeshSurface::SetWaitForBuilds(true);
+    NavMeshBuildWorker::Get().Hold();
+    const auto operation = surface_->UpdateNavMesh();
+    std::thread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        NavMeshBuildWorker::Get().Release();
+    });
+    world.Step();
+    release.join();
+    NavMeshSurface::SetWaitForBuilds(false);
+    EXPECT_TRUE(operation->succeeded());
+    EXPECT_TRUE(data_.HasMesh());
 }
 
 TEST_F(NavMeshSurfaceTest, NewerBuildDiscardsTheOlderResult) {
