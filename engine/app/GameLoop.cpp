@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/SceneDigest.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -107,6 +108,9 @@ int GameLoop::Run(const AppOptions& options, const std::function<bool()>& setup)
     const bool fixedStep = Window::IsHeadless() || options.fixedStep;
     Input::IgnoreRealDevices(fixedStep);
     NavMeshSurface::SetWaitForBuilds(fixedStep);
+    if (Window::IsHeadless()) {
+        AudioDevice::StaySilent();
+    }
     double simulatedTime = 0.0;
     if (fixedStep) {
         Time::SetClock([&simulatedTime] { return simulatedTime; });

@@ -127,6 +127,12 @@ void AudioDevice::Close() {
     State().Release();
 }
 
+void AudioDevice::StaySilent() {
+    DeviceState& state = State();
+    state.Release();
+    state.tried = true;
+}
+
 bool AudioDevice::IsOpen() {
     return State().context != nullptr;
 }

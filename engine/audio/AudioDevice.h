@@ -19,6 +19,9 @@ public:
     static bool OpenLoopback(int sampleRate = 44100);
     // Closes the device; objects made on it become stale and are remade on the next device.
     static void Close();
+    // Closes the device and opens none on first use: the run stays silent, and sources keep time on
+    // the game's clock instead of a mixer thread's (headless runs play the same way every time).
+    static void StaySilent();
 
     static bool IsOpen();
     static bool IsLoopback();

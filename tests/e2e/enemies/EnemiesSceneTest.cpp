@@ -66,19 +66,17 @@ TEST(EnemiesSceneTest, EachKindEntersEveryStateHurtsTheTargetAndDies) {
     struct Kind {
         const char* name;
         std::set<int> states;
-        bool hurts = true;
     };
     const std::vector<Kind> kinds = {
-        {"Pistol", {0, 1, 2, 3}},          {"BatMelee", {0, 1}},     {"Demo", {0, 1, 2}},
-        {"Sniper", {0, 1, 2, 3, 4}},       {"Rifle", {0, 1, 2, 3}},  {"Cowboy", {0, 1, 2, 3}},
-        {"Grenader", {0, 1, 2, 3}, false}, {"Shotguner", {0, 1, 2}}, {"BossBomber", {0, 1, 2, 3, 4, 5}},
+        {"Pistol", {0, 1, 2, 3}},    {"BatMelee", {0, 1}},     {"Demo", {0, 1, 2}},
+        {"Sniper", {0, 1, 2, 3, 4}}, {"Rifle", {0, 1, 2, 3}},  {"Cowboy", {0, 1, 2, 3}},
+        {"Grenader", {0, 1, 2, 3}},  {"Shotguner", {0, 1, 2}}, {"BossBomber", {0, 1, 2, 3, 4, 5}},
         {"BossSniper", {0, 1, 2}},
     };
     for (const Kind& kind : kinds) {
         const KindLog log = ReadKind(all, kind.name);
         EXPECT_EQ(log.states, kind.states) << kind.name;
-        // The grenader's grenade has no template yet: its throw lands nothing.
-        EXPECT_EQ(log.hurtTarget, kind.hurts) << kind.name;
+        EXPECT_TRUE(log.hurtTarget) << kind.name;
         EXPECT_TRUE(log.died) << kind.name;
     }
     std::filesystem::remove_all(folder);
