@@ -74,26 +74,8 @@ void LavaGunBehavior::Fire(IEnemyBehavior& target) {
     CombatSounds::Play(&AudioClips::shotLavagun, 0.8f);
 }
 
-void LavaGunBehavior::Reload() {
-    bulletPool.ReturnAll();
-}
-
-void LavaGunBehavior::OnGunUnloaded() {
-    bulletPool.Destroy();
-}
-
 void LavaGunBehavior::PlaceGun(BaseCharacterGraphics& characterGraphics) {
     GunMount::Attach(*transform(), characterGraphics.RocketHolderTransform());
-}
-
-void LavaGunBehavior::OnDisable() {
-    shootTweenCase.KillActive();
-}
-
-void LavaGunBehavior::OnDestroy() {
-    shootTweenCase.KillActive();
-    bulletPool.Destroy();
-    BaseGunBehavior::OnDestroy();
 }
 
 }  // namespace Lumaris::Ironpact

@@ -5,8 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
 #include "gameplay/character/CharacterBehaviour.h"
-#include "gameplay/guns/BaseGunBehavior.h"
-#include "gameplay/guns/GunBulletPool.h"
+#include "gameplay/guns/PooledGunBehavior.h"
 
 namespace Lumaris {
 class BaseWeaponUpgrade;
@@ -16,7 +15,7 @@ namespace Lumaris::Ironpact {
 
 // The lava launcher: lobs shells that arc to the target and burst there; its damage is the stage's
 // whole range, spread over the burst.
-class LavaGunBehavior : public BaseGunBehavior {
+class LavaGunBehavior : public PooledGunBehavior {
 public:
     static constexpr float ANGLE_LIMIT = 40.0f;
     static constexpr float RECOIL_Z = -0.15f;
@@ -30,23 +29,16 @@ public:
 
     void Initialise(CharacterBehaviour* owner, WeaponData* weaponData) override;
     void GunUpdate() override;
-    void Reload() override;
-    void OnGunUnloaded() override;
     void PlaceGun(BaseCharacterGraphics& characterGraphics) override;
     void RecalculateDamage() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     float ShootingRadius() const { return shootingRadius; }
-    const GunBulletPool& BulletPool() const { return bulletPool; }
 
 private:
     void Fire(IEnemyBehavior& target);
 
     float attackDelay = 0.0f;
     DuoFloat bulletSpeed;
-    GunBulletPool bulletPool;
-    TweenCaseHandle shootTweenCase;
     float shootingRadius = 0.0f;
     BaseWeaponUpgrade* upgrade = nullptr;
 };

@@ -84,26 +84,8 @@ void MiniGunBehavior::Fire(IEnemyBehavior& target) {
     CombatSounds::Play(&AudioClips::shotMinigun, 1.0f);
 }
 
-void MiniGunBehavior::Reload() {
-    bulletPool.ReturnAll();
-}
-
-void MiniGunBehavior::OnGunUnloaded() {
-    bulletPool.Destroy();
-}
-
 void MiniGunBehavior::PlaceGun(BaseCharacterGraphics& characterGraphics) {
     GunMount::Attach(*transform(), characterGraphics.MinigunHolderTransform());
-}
-
-void MiniGunBehavior::OnDisable() {
-    shootTweenCase.KillActive();
-}
-
-void MiniGunBehavior::OnDestroy() {
-    shootTweenCase.KillActive();
-    bulletPool.Destroy();
-    BaseGunBehavior::OnDestroy();
 }
 
 }  // namespace Lumaris::Ironpact

@@ -7,8 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
 #include "gameplay/character/CharacterBehaviour.h"
-#include "gameplay/guns/BaseGunBehavior.h"
-#include "gameplay/guns/GunBulletPool.h"
+#include "gameplay/guns/PooledGunBehavior.h"
 
 namespace Lumaris {
 class BaseWeaponUpgrade;
@@ -18,7 +17,7 @@ namespace Lumaris::Ironpact {
 
 // The minigun: spins its barrel while it has a target and fires rounds of bullets, one per stream;
 // each stream is turned about the vertical by its entry's degrees.
-class MiniGunBehavior : public BaseGunBehavior {
+class MiniGunBehavior : public PooledGunBehavior {
 public:
     static constexpr float ANGLE_LIMIT = 40.0f;
     // Faster guns show no reload on the attack button.
@@ -34,25 +33,18 @@ public:
 
     void Initialise(CharacterBehaviour* owner, WeaponData* weaponData) override;
     void GunUpdate() override;
-    void Reload() override;
-    void OnGunUnloaded() override;
     void PlaceGun(BaseCharacterGraphics& characterGraphics) override;
     void RecalculateDamage() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     float AttackDelay() const { return attackDelay; }
-    const GunBulletPool& BulletPool() const { return bulletPool; }
 
 private:
     void Fire(IEnemyBehavior& target);
 
     float attackDelay = 0.0f;
     DuoFloat bulletSpeed;
-    GunBulletPool bulletPool;
     Engine::Vector3 shootDirection{0.0f};
     BaseWeaponUpgrade* upgrade = nullptr;
-    TweenCaseHandle shootTweenCase;
 };
 IRONPACT_REFLECT_DERIVED(MiniGunBehavior, BaseGunBehavior, barrelTransform, shootParticleSystem, targetLayers,
                          bulletDisableTime, fireRotationSpeed, bulletStreamAngles)

@@ -81,26 +81,8 @@ void ShotgunBehavior::Fire(IEnemyBehavior& target, const Engine::Vector3& direct
     CombatSounds::Play(&AudioClips::shotShotgun, 1.0f);
 }
 
-void ShotgunBehavior::Reload() {
-    bulletPool.ReturnAll();
-}
-
-void ShotgunBehavior::OnGunUnloaded() {
-    bulletPool.Destroy();
-}
-
 void ShotgunBehavior::PlaceGun(BaseCharacterGraphics& characterGraphics) {
     GunMount::Attach(*transform(), characterGraphics.ShootGunHolderTransform());
-}
-
-void ShotgunBehavior::OnDisable() {
-    shootTweenCase.KillActive();
-}
-
-void ShotgunBehavior::OnDestroy() {
-    shootTweenCase.KillActive();
-    bulletPool.Destroy();
-    BaseGunBehavior::OnDestroy();
 }
 
 }  // namespace Lumaris::Ironpact

@@ -5,8 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
 #include "gameplay/character/CharacterBehaviour.h"
-#include "gameplay/guns/BaseGunBehavior.h"
-#include "gameplay/guns/GunBulletPool.h"
+#include "gameplay/guns/PooledGunBehavior.h"
 
 namespace Lumaris {
 class BaseWeaponUpgrade;
@@ -16,7 +15,7 @@ namespace Lumaris::Ironpact {
 
 // The shotgun: a spread of pellets per shot; the first flies straight at the aim point, the others
 // fan out about the vertical within the stage's spread.
-class ShotgunBehavior : public BaseGunBehavior {
+class ShotgunBehavior : public PooledGunBehavior {
 public:
     static constexpr float ANGLE_LIMIT = 40.0f;
     static constexpr float RECOIL_Z = -0.15f;
@@ -28,15 +27,10 @@ public:
 
     void Initialise(CharacterBehaviour* owner, WeaponData* weaponData) override;
     void GunUpdate() override;
-    void Reload() override;
-    void OnGunUnloaded() override;
     void PlaceGun(BaseCharacterGraphics& characterGraphics) override;
     void RecalculateDamage() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     float BulletSpreadAngle() const { return bulletSpreadAngle; }
-    const GunBulletPool& BulletPool() const { return bulletPool; }
 
 private:
     void Fire(IEnemyBehavior& target, const Engine::Vector3& direction);
@@ -44,8 +38,6 @@ private:
     float attackDelay = 0.0f;
     DuoFloat bulletSpeed;
     float bulletSpreadAngle = 0.0f;
-    GunBulletPool bulletPool;
-    TweenCaseHandle shootTweenCase;
     BaseWeaponUpgrade* upgrade = nullptr;
 };
 IRONPACT_REFLECT_DERIVED(ShotgunBehavior, BaseGunBehavior, shootParticleSystem, targetLayers,

@@ -142,26 +142,8 @@ void TeslaGunBehavior::CancelCharge() {
     }
 }
 
-void TeslaGunBehavior::Reload() {
-    bulletPool.ReturnAll();
-}
-
-void TeslaGunBehavior::OnGunUnloaded() {
-    bulletPool.Destroy();
-}
-
 void TeslaGunBehavior::PlaceGun(BaseCharacterGraphics& characterGraphics) {
     GunMount::Attach(*transform(), characterGraphics.TeslaHolderTransform());
-}
-
-void TeslaGunBehavior::OnDisable() {
-    shootTweenCase.KillActive();
-}
-
-void TeslaGunBehavior::OnDestroy() {
-    shootTweenCase.KillActive();
-    bulletPool.Destroy();
-    BaseGunBehavior::OnDestroy();
 }
 
 }  // namespace Lumaris::Ironpact

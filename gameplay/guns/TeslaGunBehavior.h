@@ -7,8 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/character/CharacterBehaviour.h"
-#include "gameplay/guns/BaseGunBehavior.h"
-#include "gameplay/guns/GunBulletPool.h"
+#include "gameplay/guns/PooledGunBehavior.h"
 
 namespace Lumaris {
 class BaseWeaponUpgrade;
@@ -18,7 +17,7 @@ namespace Lumaris::Ironpact {
 
 // The tesla gun: charges while the character stands still with a target, then releases bolts that hop
 // between enemies. A charge survives a blocked line of fire but not the loss of the target.
-class TeslaGunBehavior : public BaseGunBehavior {
+class TeslaGunBehavior : public PooledGunBehavior {
 public:
     static constexpr float ANGLE_LIMIT = 40.0f;
     static constexpr float RECOIL_Z = -0.15f;
@@ -35,18 +34,13 @@ public:
 
     void Initialise(CharacterBehaviour* owner, WeaponData* weaponData) override;
     void GunUpdate() override;
-    void Reload() override;
-    void OnGunUnloaded() override;
     void PlaceGun(BaseCharacterGraphics& characterGraphics) override;
     void RecalculateDamage() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     bool IsCharging() const { return isCharging; }
     bool IsCharged() const { return isCharged; }
     // The attack button's fill while charging: 1 at the start down to 0 when full; 0 for no charge time.
     static float ChargeFill(float now, float start, float full);
-    const GunBulletPool& BulletPool() const { return bulletPool; }
 
 private:
     bool IsEnemyVisible();
@@ -55,8 +49,6 @@ private:
     void CancelCharge();
 
     DuoFloat bulletSpeed;
-    GunBulletPool bulletPool;
-    TweenCaseHandle shootTweenCase;
     Engine::Vector3 shootDirection{0.0f};
     bool shootDirectionCalculated = false;
     bool isCharging = false;
