@@ -57,7 +57,8 @@ int Count(const Image& image, int x0, int y0, int x1, int y1, const Pixel& match
 TEST(EnemiesSceneTest, EachKindEntersEveryStateHurtsTheTargetAndDies) {
     const std::string folder = MakeTempFolder("ironpact-enemies");
     const RunResult run =
-        RunGame({"--headless", "--frames", "9000", "--scene", "EnemiesTest", "--data-dir", folder}, 60);
+        RunGame({"--headless", "--frames", "9000", "--scene", "EnemiesTest", "--data-dir", folder},
+                300);  // generous: a sanitizer build runs the 9000 frames several times slower
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string all = run.output + run.errors;
     EXPECT_NE(all.find("EnemiesTest: line-up"), std::string::npos) << "the walk-through ended";

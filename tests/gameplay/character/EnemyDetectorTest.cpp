@@ -26,7 +26,11 @@ protected:
         detector->Initialise(&log);
     }
     // The log goes before the world tears the detector down.
-    ~EnemyDetectorTest() override { detector->Initialise(nullptr); }
+    ~EnemyDetectorTest() override {
+        if (detector) {
+            detector->Initialise(nullptr);
+        }
+    }
 
     Engine::SphereCollider* sphere = nullptr;
     EnemyDetector* detector = nullptr;
@@ -143,6 +147,7 @@ TEST_F(EnemyDetectorTest, ReloadForgetsEveryoneWithoutAReport) {
 TEST_F(EnemyDetectorTest, ResetDetectorFindsTheEnemiesAlreadyInside) {
     CharacterBehaviour* character = SpawnCharacter();
     Engine::Destroy(detector->gameObject());
+    detector = nullptr;  // the character's own detector is the one under test
     ScriptedEnemy* enemy = SpawnEnemy({2.0f, 0.0f, 2.0f});
     world.Step(2);
     EnemyDetector* own = character->EnemyDetector();
