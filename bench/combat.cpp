@@ -1,16 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "bench/fixtures/ProjectileVolley.h"
 #include "core/pool/PoolManager.h"
 #include "core/tween/Tween.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternions.h"
-#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -22,9 +22,6 @@
 #include "engine/testing/TestWorld.h"
 #include "gameplay/level/ActiveRoom.h"
 #include "gameplay/level/EnemyEntityData.h"
-#include "gameplay/projectiles/LavaBulletBehavior.h"
-#include "gameplay/projectiles/PlayerBulletBehavior.h"
-#include "gameplay/projectiles/TeslaBulletBehavior.h"
 #include "gameplay/testscene/StandInEnemy.h"
 
 namespace {
@@ -35,17 +32,8 @@ using Lumaris::LevelSystem::ActiveRoom;
 constexpr int kTargets = 20;
 constexpr float kRingRadius = 9.0f;
 
-// How many of each projectile kind the room keeps in the air.
-struct Share {
-    const char* templateId;
-    int count;
-};
-constexpr Share kShares[] = {{"proj_bullet_rifle", 50},  {"proj_bullet_minigun", 40},
-                             {"proj_bullet_pistol", 30}, {"proj_pellet", 40},
-                             {"proj_tesla_bolt", 20},    {"proj_lava_shell", 20}};
-
 // A walled room with 20 stand-in targets in a ring and 200 live player projectiles flying out from its
-// centre at them; a projectile that is spent is fired again at once, as the guns would.
+// centre at them.
 class CombatRoom {
 public:
     CombatRoom() : world(Engine::Time::fixedDeltaTime, 3) {
@@ -57,16 +45,12 @@ public:
         ActiveRoom::Initialise(Engine::GameObject::Create("[LEVEL]"));
         BuildWalls();
         SpawnTargets();
-        for (const Share& share : kShares) {
-            for (int i = 0; i < share.count; ++i) {
-                Engine::GameObject* object =
-                    Engine::Instantiate(assets.Get<Engine::ObjectTemplate>(share.templateId));
-                projectiles.push_back(object->GetComponent<Lumaris::Ironpact::PlayerBulletBehavior>());
-            }
-        }
-        for (auto* projectile : projectiles) {
-            Fire(*projectile);
-        }
+        volley.emplace(
+            assets, [this]() -> const auto& { return targets; },
+            [] {
+                return Vector3{0.0f, 1.0f, 0.0f};
+            },
+            kRingRadius);
         world.Step(5);
     }
     ~CombatRoom() {
@@ -77,54 +61,27 @@ public:
         Engine::AssetDatabase::SetMain(nullptr);
     }
 
-    void RefireSpent() {
-        for (auto* projectile : projectiles) {
-            if (!projectile->gameObject()->activeSelf()) {
-                Fire(*projectile);
-            }
-        }
-    }
-    // Where every projectile is, and whether it flies, after each of these steps of play.
-    struct Pose {
-        bool active;
-        Vector3 position;
-        Engine::Quaternion rotation;
-    };
-    std::vector<std::vector<Pose>> Record(int steps) {
-        std::vector<std::vector<Pose>> frames;
+    // The projectiles' poses after each of these steps of play.
+    std::vector<Bench::ProjectileVolley::Frame> Record(int steps) {
+        std::vector<Bench::ProjectileVolley::Frame> frames;
         for (int step = 0; step < steps; ++step) {
             world.Step();
-            RefireSpent();
-            std::vector<Pose>& frame = frames.emplace_back();
-            for (auto* projectile : projectiles) {
-                const Engine::Transform* t = projectile->transform();
-                frame.push_back({projectile->gameObject()->activeSelf(), t->position(), t->rotation()});
-            }
+            volley->RefireSpent();
+            frames.push_back(volley->Capture());
         }
         return frames;
     }
     // The projectiles' and targets' own calls off: the bodies stay, the game code goes.
     void SwitchOffGameCode() {
-        for (auto* projectile : projectiles) {
-            projectile->SetEnabled(false);
-        }
+        volley->SwitchOffGameCode();
         for (auto* target : targets) {
-            target->SetEnabled(false);
-        }
-    }
-    // Puts every projectile where a recorded step of play left it.
-    void Replay(const std::vector<Pose>& frame) {
-        for (std::size_t i = 0; i < projectiles.size(); ++i) {
-            Engine::GameObject* object = projectiles[i]->gameObject();
-            if (object->activeSelf() != frame[i].active) {
-                object->SetActive(frame[i].active);
-            }
-            object->transform()->SetPositionAndRotation(frame[i].position, frame[i].rotation);
+            dynamic_cast<Lumaris::Ironpact::StandInEnemy*>(target)->SetEnabled(false);
         }
     }
 
     Engine::TestWorld world;
     Engine::AssetDatabase assets;
+    std::optional<Bench::ProjectileVolley> volley;
 
 private:
     void BuildWalls() {
@@ -158,30 +115,8 @@ private:
             targets.push_back(enemy);
         }
     }
-    void Fire(Lumaris::Ironpact::PlayerBulletBehavior& projectile) {
-        Lumaris::Ironpact::StandInEnemy* target =
-            targets[static_cast<std::size_t>(Engine::Random::Range(0, kTargets))];
-        Vector3 toTarget =
-            target->transform()->position() + Vector3{0.0f, 1.2f, 0.0f} - Vector3{0.0f, 1.0f, 0.0f};
-        Engine::GameObject* object = projectile.gameObject();
-        object->SetActive(true);
-        object->transform()->SetPositionAndRotation(
-            {0.0f, 1.0f, 0.0f}, Engine::Quaternions::Euler(0.0f, Engine::Random::Range(-8.0f, 8.0f), 0.0f) *
-                                    Engine::Quaternions::LookRotation(toTarget));
-        const float speed = Engine::Random::Range(18.0f, 30.0f);
-        if (auto* shell = dynamic_cast<Lumaris::Ironpact::LavaBulletBehavior*>(&projectile)) {
-            shell->Initialise(Lumaris::DuoInt(10, 40), 1.3f, target, -1.0f, false, kRingRadius, nullptr,
-                              Lumaris::DuoFloat(1.0f, 3.0f), 2.5f);
-        } else if (auto* bolt = dynamic_cast<Lumaris::Ironpact::TeslaBulletBehavior*>(&projectile)) {
-            bolt->Initialise(20.0f, 18.0f, target, 5.0f, false, 0.2f);
-            bolt->SetTargetsHitGoal(3);
-        } else {
-            projectile.Initialise(10.0f, speed, target, 5.0f, true);
-        }
-    }
 
-    std::vector<Lumaris::Ironpact::StandInEnemy*> targets;
-    std::vector<Lumaris::Ironpact::PlayerBulletBehavior*> projectiles;
+    std::vector<Lumaris::Ironpact::IEnemyBehavior*> targets;
 };
 
 // One fixed step of the whole game with 200 live projectiles: their flight, the physics step, the
@@ -190,7 +125,7 @@ void BM_CombatStep(benchmark::State& state) {
     CombatRoom room;
     for (auto _ : state) {
         room.world.Step();
-        room.RefireSpent();
+        room.volley->RefireSpent();
     }
     state.SetLabel("200 projectiles, 20 targets");
 }
@@ -204,7 +139,7 @@ void BM_CombatPhysicsStepAlone(benchmark::State& state) {
     room.SwitchOffGameCode();
     std::size_t next = 0;
     for (auto _ : state) {
-        room.Replay(frames[next]);
+        room.volley->Replay(frames[next]);
         next = (next + 1) % frames.size();
         Engine::Physics::Simulate(Engine::Time::fixedDeltaTime);
     }

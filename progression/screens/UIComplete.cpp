@@ -46,8 +46,11 @@ std::vector<int> DistinctInOrder(const std::vector<int>& cards) {
 std::string UIComplete::PlusText(float value) {
     const int rounded = static_cast<int>(std::nearbyint(value));
     const std::string digits = std::to_string(std::abs(rounded));
-    return Engine::Format(PLUS_TEXT,
-                          (rounded < 0 ? "-" : "") + std::string(digits.size() < 2 ? "0" : "") + digits);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on a literal added in front of a string.
+    std::string text = rounded < 0 ? "-" : "";
+    text += digits.size() < 2 ? "0" : "";
+    text += digits;
+    return Engine::Format(PLUS_TEXT, text);
 }
 
 void UIComplete::Init() {
