@@ -59,11 +59,12 @@ int RoomKey() {
 
 }  // namespace
 
-void AutoplayBot::Start(std::optional<int> levels) {
+void AutoplayBot::Start(std::optional<int> levels, Pages pages) {
     Engine::GameObject* object = Engine::GameObject::Create("Autoplay Bot");
     Engine::DontDestroyOnLoad(object);
     auto* bot = object->AddComponent<AutoplayBot>();
     bot->levelsToPlay = levels;
+    bot->pagesAnswered = pages;
     IEnemyBehavior::OnDiedEvent.Add(bot, &AutoplayBot::OnEnemyDied);
 }
 
@@ -111,7 +112,7 @@ bool AutoplayBot::AnswerTopScreen() {
     gameOverAnswered = false;
     if (UIComplete* complete = DisplayedPage<UIComplete>()) {
         OnLevelComplete();
-        if (!finished) {
+        if (!finished && pagesAnswered == Pages::All) {
             Tap(complete->continueButton.Get());
         }
         return true;
@@ -122,7 +123,9 @@ bool AutoplayBot::AnswerTopScreen() {
         return true;
     }
     if (UIMainMenu* menu = DisplayedPage<UIMainMenu>()) {
-        Tap(menu->tapToPlayButton.Get());
+        if (pagesAnswered == Pages::All) {
+            Tap(menu->tapToPlayButton.Get());
+        }
         return true;
     }
     return false;

@@ -28,8 +28,12 @@ public:
     // needs, and no double taps.
     static constexpr float TAP_PAUSE_SECONDS = 0.5f;
 
+    // Which pages the bot answers: all of them, or, beside an input script, all but the main menu and
+    // the complete page, whose taps and shots the script times itself.
+    enum class Pages { All, LeaveMenuAndCompleteToScript };
+
     // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on.
-    static void Start(std::optional<int> levels);
+    static void Start(std::optional<int> levels, Pages pages = Pages::All);
 
     void Update() override;
     void OnDestroy() override;
@@ -56,6 +60,7 @@ private:
     BotSteering steering;
     BotRoomPlayer roomPlayer;
     std::optional<int> levelsToPlay;
+    Pages pagesAnswered = Pages::All;
     int levelsCompleted = 0;
     int kills = 0;
     int deaths = 0;

@@ -43,7 +43,9 @@ bool GameSetup::Run(const Engine::AppOptions& options, std::vector<InputStep> in
     }
     if (options.autoplay) {
         Engine::Input::IgnoreRealDevices(true);  // only the bot's input counts
-        AutoplayBot::Start(options.autoplayLevels);
+        AutoplayBot::Start(options.autoplayLevels, options.inputScript.empty()
+                                                       ? AutoplayBot::Pages::All
+                                                       : AutoplayBot::Pages::LeaveMenuAndCompleteToScript);
     }
     return true;
 }

@@ -96,14 +96,15 @@ double ShareOf(const Image& image, int y0, int y1, Test test) {
 }
 
 // In a window at the fixed step the bot fights the stand-in enemies of the first room and finishes the
-// level; a script beside it only takes the shots.
+// level; a script beside it taps play and takes the shots.
 TEST(AutoplayRunTest, AWindowedLevelShowsTheFightAndTheCompletePage) {
     const std::string folder = MakeTempFolder("ironpact-bot-shots");
     const std::string fight = folder + "/fight.png";
     const std::string complete = folder + "/complete.png";
     const std::string script = folder + "/shots.txt";
-    std::ofstream(script) << "wait-page UIGame 60\nwait 4\nshot " << fight
-                          << "\nwait-page UIComplete 600\nshot " << complete << "\nquit\n";
+    std::ofstream(script)
+        << "wait-page UIMainMenu 60\nwait 3\ntap Tap To Play\nwait-page UIGame 60\nwait 4\nshot " << fight
+        << "\nwait-page UIComplete 600\nshot " << complete << "\nquit\n";
     const RunResult run = RunGame({"--fixed-step", "--window", "960x540", "--data-dir", folder, "--scene",
                                    "BotFight", "--autoplay", "--input", script},
                                   kRunTimeoutSeconds);
