@@ -57,6 +57,10 @@ RunResult RunGame(const std::vector<std::string>& arguments, int timeoutSeconds)
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         }
         setenv("ALSOFT_DRIVERS", "null", 1);
+        // A test window has no screensaver to hold off; asking the session bus leaks inside its library.
+        setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
+        // What the session bus library still leaks is its own; the game's leaks are all reported.
+        setenv("LSAN_OPTIONS", "suppressions=" IRONPACT_TEST_DATA "/sanitizers/system-leaks.supp", 1);
         // The guard is loaded before the sanitizer runtime, which must be told that this is intended.
         setenv("LD_PRELOAD", IRONPACT_NETWORK_GUARD, 1);
         const char* asan = std::getenv("ASAN_OPTIONS");

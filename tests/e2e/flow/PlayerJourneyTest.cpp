@@ -13,7 +13,8 @@
 namespace E2E {
 namespace {
 
-constexpr int kRunTimeoutSeconds = 90;
+// A bound, not a figure: a sanitizer build on a busy machine plays these journeys several times slower.
+constexpr int kRunTimeoutSeconds = 480;
 
 struct Colour {
     int r, g, b;
