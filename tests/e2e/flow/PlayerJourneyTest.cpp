@@ -64,10 +64,19 @@ std::string SaveTool() {
     return (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
 }
 
+// Appended, not "'" + text: GCC 12 at -O3 warns falsely on that form.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    quoted.append(text).append("'");
+    return quoted;
+}
+
 std::string DumpSave(const std::string& folder) {
     const std::string out = folder + "/dump.txt";
-    EXPECT_EQ(std::system(("'" + SaveTool() + "' dump '" + folder + "/save' > '" + out + "' 2>&1").c_str()),
-              0);
+    EXPECT_EQ(
+        std::system((Quoted(SaveTool()) + " dump " + Quoted(folder + "/save") + " > " + Quoted(out) + " 2>&1")
+                        .c_str()),
+        0);
     return ReadFile(out);
 }
 
@@ -167,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstLevelJourneyTest, testing::Values("1280x7
 TEST(PlayerJourneyTest, WalkingWithoutFiringEndsInGameOverAndContinueLeadsToTheMenu) {
     const std::string folder = MakeTempFolder("ironpact-journey-death");
     const std::string prepare =
-        "'" + SaveTool() + "' set '" + folder +
-        R"(/save' level '{"WorldIndex":0,"LevelIndex":1,"LastCompletedLevelCoinBalance":0}')";
+        Quoted(SaveTool()) + " set " + Quoted(folder + "/save") +
+        R"( level '{"WorldIndex":0,"LevelIndex":1,"LastCompletedLevelCoinBalance":0}')";
     ASSERT_EQ(std::system(prepare.c_str()), 0);
     std::string walk;
     for (int turn = 0; turn < 8; ++turn) {

@@ -47,7 +47,10 @@ protected:
         std::string number;
         std::istringstream list(thresholds);
         while (std::getline(list, number, ',')) {
-            rows += (rows.empty() ? "" : ",") + std::string(R"({"experienceRequired":)") + number + "}";
+            rows.append(rows.empty() ? "" : ",")
+                .append(R"({"experienceRequired":)")
+                .append(number)
+                .append("}");
         }
         std::filesystem::create_directories(folder_ / "assets" / "records");
         std::ofstream(folder_ / "assets" / "records" / "experience.json")
