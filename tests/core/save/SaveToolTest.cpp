@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "support/ToolRun.h"
 
 #include <array>
 #include <cstdio>
@@ -14,26 +16,8 @@ namespace {
 
 using Lumaris::SaveController;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
-
 ToolRun RunTool(const std::string& arguments) {
-    const std::filesystem::path tool = std::filesystem::path(IRONPACT_BINARY_DIR) / "bin" / "ironpact-save";
-    EXPECT_TRUE(std::filesystem::exists(tool)) << "build the ironpact-save target first";
-    ToolRun run;
-    FILE* pipe = popen((tool.string() + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 4096> chunk{};
-    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe)) {
-        run.output += chunk.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunBuiltTool("ironpact-save", arguments);
 }
 
 using SaveToolTest = SaveFixture;
