@@ -604,8 +604,9 @@ void CharacterBehaviour::ShowDamageText(float damage) {
     // Appended rather than "-" + text: GCC 12 at -O3 warns falsely on that form.
     std::string text = "-";
     text.append(WholeNumberText(damage));
-    FloatingTextController::SpawnFloatingText("PlayerHit", transform()->position() + kDamageTextOffset + jitter,
-                                              text, Engine::kIdentityRotation, 1.0f, Engine::Color::white);
+    FloatingTextController::SpawnFloatingText("PlayerHit",
+                                              transform()->position() + kDamageTextOffset + jitter, text,
+                                              Engine::kIdentityRotation, 1.0f, Engine::Color::white);
 }
 
 void CharacterBehaviour::OnCloseEnemyChanged(IEnemyBehavior* enemy) {
