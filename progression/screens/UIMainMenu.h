@@ -13,6 +13,7 @@
 #include "presentation/ui/OverlayUI.h"
 #include "presentation/ui/UIPage.h"
 #include "progression/screens/LevelProgressionPanel.h"
+#include "progression/upgradepages/CharacterTab.h"
 
 namespace Lumaris::Ironpact {
 
@@ -38,6 +39,7 @@ public:
     Engine::Ref<Engine::Button> tapToPlayButton;
     Engine::Ref<Engine::RectTransform> bottomPanelRectTransform;
     Engine::Ref<OverlayUI> overlayUI;
+    Engine::Ref<Ironpact::CharacterTab> characterTab;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
 
     void Awake() override;
@@ -51,6 +53,7 @@ public:
     LevelProgressionPanel* GetLevelProgressionPanel() const { return levelProgressionPanel.Get(); }
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
+    Ironpact::CharacterTab* GetCharacterTab() const { return characterTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }
     static void SetDotsBackground(Engine::GameObject* background) { dotsBackground = background; }
@@ -73,6 +76,6 @@ private:
 };
 IRONPACT_REFLECT(UIMainMenu, experienceSlot, levelProgressionPanel, areaAndPowerPanel, loadingcanvas,
                  areaText, recomendedPowerText, settingsButton, tapToPlayObject, tapToPlayButton,
-                 bottomPanelRectTransform, overlayUI, dotsBackPrefab)
+                 bottomPanelRectTransform, overlayUI, characterTab, dotsBackPrefab)
 
 }  // namespace Lumaris::Ironpact
