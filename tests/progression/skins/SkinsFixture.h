@@ -7,11 +7,13 @@
 
 #include "core/save/SaveFixture.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/RecordTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "progression/skins/GenericSkinDatabase.h"
 #include "progression/skins/SkinController.h"
+#include "progression/skins/SkinsTypes.h"
 
 // A skin record kind and two category kinds of the tests' own: the game defines none.
 class HatSkin : public Lumaris::AbstractSkinData {
@@ -27,18 +29,21 @@ class CoatSkinDatabase : public Lumaris::GenericSkinDatabase<HatSkin> {};
 IRONPACT_REFLECT_DERIVED(CoatSkinDatabase, Lumaris::GenericSkinDatabase<HatSkin>)
 
 // A started save controller and a skin controller over three categories: hats (Cap, Crown, Shared),
-// coats (Cape, Shared, Cloak) and an empty one, connected in that order.
+// coats (Cape, Shared, Cloak) and an empty one, connected in that order by the controller's template.
 class SkinsFixture : public SaveFixture {
 protected:
     SkinsFixture() {
         Engine::RecordTypes::Register<HatSkinDatabase, Lumaris::AbstractSkinDatabase>("HatSkinDatabase");
         Engine::RecordTypes::Register<CoatSkinDatabase, Lumaris::AbstractSkinDatabase>("CoatSkinDatabase");
+        Lumaris::RegisterSkinsTypes();
         std::filesystem::create_directories(records_.Path() / "records");
         std::ofstream(records_.Path() / "records" / "skins.json") << R"([
             {"id": "hats", "type": "HatSkinDatabase",
              "skins": [{"id": "Cap", "colour": "red"}, {"id": "Crown"}, {"id": "Shared"}]},
             {"id": "coats", "type": "CoatSkinDatabase", "skins": [{"id": "Cape"}, {"id": "Shared"}, {"id": "Cloak"}]},
-            {"id": "empty", "type": "CoatSkinDatabase", "skins": []}
+            {"id": "empty", "type": "CoatSkinDatabase", "skins": []},
+            {"id": "skins_controller", "type": "ObjectTemplate", "name": "Skins",
+             "components": [{"type": "SkinController", "handler": {"skinProviders": ["hats", "coats", "empty"]}}]}
         ])";
     }
     ~SkinsFixture() override { Lumaris::SkinController::UnloadStatic(); }
@@ -47,10 +52,8 @@ protected:
     Lumaris::SkinController& StartSkins() {
         database_ = std::make_unique<Engine::AssetDatabase>(records_.Path());
         database_->Load({"records"});
-        controller_ = Engine::GameObject::Create("Skins")->AddComponent<Lumaris::SkinController>();
-        for (const char* id : {"hats", "coats", "empty"}) {
-            controller_->handler.skinProviders.emplace_back(id, database_.get());
-        }
+        controller_ = Engine::Instantiate(database_->Get<Engine::ObjectTemplate>("skins_controller"))
+                          ->GetComponent<Lumaris::SkinController>();
         controller_->Init();
         return *controller_;
     }
