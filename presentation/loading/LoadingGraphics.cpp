@@ -49,8 +49,11 @@ void LoadingGraphics::OnLoadingFinished() {
             Engine::Destroy(screen.Get());
         }
     };
+    // The game shows through as the background fades, so the last message must be gone by then, or
+    // it would lie over the first page's labels.
+    const float backgroundDelay = loadingText ? FADE_DURATION : 0.0f;
     if (backgroundImage) {
-        GraphicTweenCases::DOFade(backgroundImage.Get(), 0.0f, FADE_DURATION, 0.0f, true)
+        GraphicTweenCases::DOFade(backgroundImage.Get(), 0.0f, FADE_DURATION, backgroundDelay, true)
             .OnComplete(destroyScreen);
     } else {
         destroyScreen();
