@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,8 +152,9 @@ bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
            inner.yMin() >= outer.yMin() - slack && inner.yMax() <= outer.yMax() + slack;
 }
 
-// Every weapon's card, whatever the length of its name and rarity, draws its labels inside the card and
-// clear of the progress bar, and the rarity (in its light or dark text colour) on the rarity's colour.
+// Every weapon's card, whatever the length of its name and rarity, draws its labels inside the card, clear
+// of the progress bar and with whole words, and the rarity (in its light or dark text colour) on the
+// rarity's colour.
 TEST_F(ScreensLayoutTest, EveryWeaponsCardKeepsItsLabelsInsideAndTheRarityOnItsColour) {
     StartGame();
     std::vector<int> everyWeapon;
@@ -177,6 +179,9 @@ TEST_F(ScreensLayoutTest, EveryWeaponsCardKeepsItsLabelsInsideAndTheRarityOnItsC
             const Engine::Rect glyphs = DrawnGlyphs(*label);
             EXPECT_TRUE(Inside(glyphs, cardRect)) << label->text() << " reaches out of the card";
             EXPECT_FALSE(glyphs.Overlaps(progress)) << label->text() << " runs under the progress bar";
+            const int words =
+                static_cast<int>(std::count(label->text().begin(), label->text().end(), ' ')) + 1;
+            EXPECT_LE(label->layout().lineCount, words) << label->text() << " breaks inside a word";
         }
         EXPECT_TRUE(Inside(DrawnGlyphs(*card->rarityText), screenRect(*card->weaponBackgroundImage)))
             << "the rarity's text colour is chosen for the rarity's colour";
