@@ -35,8 +35,9 @@ void LoadingGraphics::OnLoading(float /*state*/, std::string message) {
 }
 
 void LoadingGraphics::OnLoadingFinished() {
+    // The game shows through as the background fades: a fading message would lie over its labels.
     if (loadingText) {
-        GraphicTweenCases::DOFade(loadingText.Get(), 0.0f, FADE_DURATION, 0.0f, true);
+        loadingText->gameObject()->SetActive(false);
     }
     for (Engine::Image* image : {backgroundLoadingImage.Get(), backgroundFillImage.Get()}) {
         if (image) {
@@ -49,11 +50,8 @@ void LoadingGraphics::OnLoadingFinished() {
             Engine::Destroy(screen.Get());
         }
     };
-    // The game shows through as the background fades, so the last message must be gone by then, or
-    // it would lie over the first page's labels.
-    const float backgroundDelay = loadingText ? FADE_DURATION : 0.0f;
     if (backgroundImage) {
-        GraphicTweenCases::DOFade(backgroundImage.Get(), 0.0f, FADE_DURATION, backgroundDelay, true)
+        GraphicTweenCases::DOFade(backgroundImage.Get(), 0.0f, FADE_DURATION, 0.0f, true)
             .OnComplete(destroyScreen);
     } else {
         destroyScreen();

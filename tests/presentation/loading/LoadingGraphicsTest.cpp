@@ -49,25 +49,19 @@ TEST_F(LoadingGraphicsTest, ShowsTheSequencesMessageButNotItsState) {
     EXPECT_EQ(graphics->loadingText->text(), "Signing in") << "a disabled screen no longer listens";
 }
 
-// The game shows through the background only once "Done" is gone, so the two never overlap.
-TEST_F(LoadingGraphicsTest, FadesTheMessageThenTheBackgroundInUnscaledTimeThenRemovesItself) {
+// The game shows through the fading background, so "Done" goes at once with the bar, never over it.
+TEST_F(LoadingGraphicsTest, HidesTheMessageAndBarAtOnceThenFadesInUnscaledTimeAndRemovesItself) {
     Engine::Time::timeScale = 0.0f;
     GameLoading::OnLoading.Invoke(4.0f, "Done");
     GameLoading::OnLoadingFinished.Invoke();
-    EXPECT_FALSE(graphics->backgroundLoadingImage->gameObject()->activeSelf());
-    EXPECT_FALSE(graphics->backgroundFillImage->gameObject()->activeSelf());
-    world.Step(3);
-    EXPECT_NEAR(graphics->loadingText->color().a, 0.5f, 0.01f) << "halfway through 0.6 s with time stopped";
-    EXPECT_FLOAT_EQ(graphics->backgroundImage->color().a, 1.0f);
-    bool overlapped = false;
-    for (int frame = 0; frame < 6 && screen; ++frame) {
-        world.Step();
-        overlapped |=
-            screen && graphics->loadingText->color().a > 0.0f && graphics->backgroundImage->color().a < 1.0f;
+    for (const Engine::Graphic* part : std::initializer_list<const Engine::Graphic*>{
+             graphics->loadingText.Get(), graphics->backgroundLoadingImage.Get(),
+             graphics->backgroundFillImage.Get()}) {
+        EXPECT_FALSE(part->gameObject()->activeSelf()) << part->gameObject()->name();
     }
-    EXPECT_FALSE(overlapped) << "the message was still there while the game showed through";
-    ASSERT_TRUE(screen);
-    EXPECT_NEAR(graphics->backgroundImage->color().a, 0.5f, 0.01f) << "halfway through its own 0.6 s";
+    world.Step(3);
+    EXPECT_NEAR(graphics->backgroundImage->color().a, 0.5f, 0.01f)
+        << "halfway through 0.6 s with time stopped";
     world.Step(4);
     EXPECT_FALSE(screen) << "destroyed once the background has faded";
 }
