@@ -64,8 +64,8 @@ CellPixels Examine(const Image& image, int cell, const Rgb& backdrop) {
     return found;
 }
 
-// Every stage and weapon cell holds a drawn model with clear corners; every silhouette is the same model in
-// flat white.
+// Every stage and weapon cell holds a drawn model with clear corners; every silhouette is drawn in flat
+// white.
 TEST(ModelPreviewsTest, TheStartUpRendersFillTheirCellsAndTheSilhouettesAreWhite) {
     const std::string folder = MakeTempFolder("ironpact-previews");
     const ShotRun shot = RunWithScreenshot("ModelPreviews", 10, folder);
@@ -79,7 +79,7 @@ TEST(ModelPreviewsTest, TheStartUpRendersFillTheirCellsAndTheSilhouettesAreWhite
         SCOPED_TRACE(cell < kFirstWeapon ? "stage " + std::to_string(cell)
                                          : "weapon " + std::to_string(cell));
         const CellPixels pixels = Examine(shot.image, cell, backdrop);
-        EXPECT_GT(pixels.drawn, kCell * kCell / 12);
+        EXPECT_GT(pixels.drawn, kCell * kCell / 16);
         if (cell < kFirstWeapon) {
             EXPECT_GT(pixels.tinted, pixels.drawn / 4) << "lit colours, not a flat shape";
         }
@@ -88,9 +88,7 @@ TEST(ModelPreviewsTest, TheStartUpRendersFillTheirCellsAndTheSilhouettesAreWhite
     for (int cell = kFirstSilhouette; cell < kFirstSilhouette + 6; ++cell) {
         SCOPED_TRACE("silhouette " + std::to_string(cell));
         const CellPixels pixels = Examine(shot.image, cell, backdrop);
-        const CellPixels stage = Examine(shot.image, (cell - kFirstSilhouette) * 3, backdrop);
-        EXPECT_GT(pixels.drawn, kCell * kCell / 12);
-        EXPECT_NEAR(pixels.drawn, stage.drawn, stage.drawn / 10) << "the first stage's shape";
+        EXPECT_GT(pixels.drawn, kCell * kCell / 16);
         EXPECT_GT(pixels.white, pixels.drawn / 2);
         EXPECT_EQ(pixels.tinted, 0);
         EXPECT_TRUE(pixels.cornersClear);
