@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/model/Model.h"
@@ -203,34 +205,38 @@ std::vector<Color32> RenderAll(const std::vector<ModelPreview>& previews, const 
 // The average of a supersampled block, colours weighted by coverage so the transparent background never
 // darkens an edge.
 Color32 Downsample(const std::vector<Color32>& pixels, int width, Vector2Int corner) {
-    float red = 0.0f;
-    float green = 0.0f;
-    float blue = 0.0f;
-    float alpha = 0.0f;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int alpha = 0;
     for (int y = 0; y < kSupersample; ++y) {
+        const Color32* row = &pixels[static_cast<std::size_t>((corner.y + y) * width + corner.x)];
         for (int x = 0; x < kSupersample; ++x) {
-            const Color32& pixel = pixels[static_cast<std::size_t>((corner.y + y) * width + corner.x + x)];
-            const float weight = pixel.a;
-            red += pixel.r * weight;
-            green += pixel.g * weight;
-            blue += pixel.b * weight;
-            alpha += weight;
+            red += row[x].r * row[x].a;
+            green += row[x].g * row[x].a;
+            blue += row[x].b * row[x].a;
+            alpha += row[x].a;
         }
     }
-    if (alpha <= 0.0f) {
+    if (alpha == 0) {
         return {0, 0, 0, 0};
     }
-    const auto channel = [alpha](float sum) { return static_cast<std::uint8_t>(std::lround(sum / alpha)); };
+    const auto channel = [alpha](int sum) { return static_cast<std::uint8_t>((sum + alpha / 2) / alpha); };
+    constexpr int kSamples = kSupersample * kSupersample;
     return {channel(red), channel(green), channel(blue),
-            static_cast<std::uint8_t>(std::lround(alpha / (kSupersample * kSupersample)))};
+            static_cast<std::uint8_t>((alpha + kSamples / 2) / kSamples)};
+}
+
+Color32& PixelOf(Texture2D& atlas, int x, int y) {
+    return atlas.mutablePixels()[static_cast<std::size_t>(y * atlas.width() + x)];
 }
 
 void CopyCell(const std::vector<Color32>& renders, int rendersWidth, Vector2Int from, Texture2D& atlas,
               Vector2Int to) {
     for (int y = 0; y < ModelPreviewAtlas::kCellSize; ++y) {
         for (int x = 0; x < ModelPreviewAtlas::kCellSize; ++x) {
-            const Vector2Int source = from + Vector2Int(x, y) * kSupersample;
-            atlas.SetPixel(to.x + x, to.y + y, Downsample(renders, rendersWidth, source));
+            PixelOf(atlas, to.x + x, to.y + y) =
+                Downsample(renders, rendersWidth, from + Vector2Int(x, y) * kSupersample);
         }
     }
 }
@@ -238,30 +244,48 @@ void CopyCell(const std::vector<Color32>& renders, int rendersWidth, Vector2Int 
 void CopyAsSilhouette(Texture2D& atlas, Vector2Int from, Vector2Int to) {
     for (int y = 0; y < ModelPreviewAtlas::kCellSize; ++y) {
         for (int x = 0; x < ModelPreviewAtlas::kCellSize; ++x) {
-            const Color32 pixel = atlas.GetPixel(from.x + x, from.y + y);
-            atlas.SetPixel(to.x + x, to.y + y, {255, 255, 255, pixel.a});
+            PixelOf(atlas, to.x + x, to.y + y) = {255, 255, 255, PixelOf(atlas, from.x + x, from.y + y).a};
         }
     }
 }
 
-// Transparent pixels beside opaque ones take their colour (alpha stays 0), so bilinear sampling at an
-// edge blends towards the model's colour rather than black.
-void BleedEdges(Texture2D& atlas) {
-    const std::vector<Color32> source = atlas.pixels();
-    const int width = atlas.width();
-    const int height = atlas.height();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (source[static_cast<std::size_t>(y * width + x)].a > 0) {
+// The cell's area that holds drawn pixels, grown by one pixel and kept inside the cell; empty when none.
+std::pair<Vector2Int, Vector2Int> DrawnArea(Texture2D& atlas, Vector2Int corner) {
+    const int size = ModelPreviewAtlas::kCellSize;
+    Vector2Int low(size);
+    Vector2Int high(-1);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (PixelOf(atlas, corner.x + x, corner.y + y).a > 0) {
+                low = glm::min(low, Vector2Int(x, y));
+                high = glm::max(high, Vector2Int(x, y));
+            }
+        }
+    }
+    return {corner + glm::max(low - 1, Vector2Int(0)), corner + glm::min(high + 1, Vector2Int(size - 1))};
+}
+
+// Transparent pixels beside drawn ones take their colour (alpha stays 0), so bilinear sampling at an edge
+// blends towards the model's colour rather than black.
+void BleedEdges(Texture2D& atlas, Vector2Int corner) {
+    const auto [low, high] = DrawnArea(atlas, corner);
+    const std::vector<Color32>& pixels = atlas.pixels();
+    const auto source = [&pixels, width = atlas.width()](int x, int y) -> const Color32& {
+        return pixels[static_cast<std::size_t>(y * width + x)];
+    };
+    std::vector<std::pair<Vector2Int, Color32>> bled;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (source(x, y).a > 0) {
                 continue;
             }
             int red = 0;
             int green = 0;
             int blue = 0;
             int count = 0;
-            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
-                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
-                    const Color32& neighbour = source[static_cast<std::size_t>(ny * width + nx)];
+            for (int ny = std::max(y - 1, low.y); ny <= std::min(y + 1, high.y); ++ny) {
+                for (int nx = std::max(x - 1, low.x); nx <= std::min(x + 1, high.x); ++nx) {
+                    const Color32& neighbour = source(nx, ny);
                     if (neighbour.a > 0) {
                         red += neighbour.r;
                         green += neighbour.g;
@@ -271,12 +295,15 @@ void BleedEdges(Texture2D& atlas) {
                 }
             }
             if (count > 0) {
-                atlas.SetPixel(
-                    x, y,
-                    {static_cast<std::uint8_t>(red / count), static_cast<std::uint8_t>(green / count),
-                     static_cast<std::uint8_t>(blue / count), 0});
+                bled.push_back(
+                    {{x, y},
+                     {static_cast<std::uint8_t>(red / count), static_cast<std::uint8_t>(green / count),
+                      static_cast<std::uint8_t>(blue / count), 0}});
             }
         }
+    }
+    for (const auto& [at, colour] : bled) {
+        PixelOf(atlas, at.x, at.y) = colour;
     }
 }
 
@@ -318,8 +345,8 @@ std::shared_ptr<Texture2D> ModelPreviewAtlas::Build(const std::vector<ModelPrevi
             Register(atlas, previews[i].silhouetteName, silhouetteCorner);
         }
     }
-    if (drawn) {
-        BleedEdges(*atlas);
+    for (std::size_t cell = 0; drawn && cell < nextSilhouette; ++cell) {
+        BleedEdges(*atlas, CellCorner(grid, cell, kCellSize));
     }
     atlas->Apply();
     return atlas;
