@@ -21,7 +21,11 @@ void BM_PreviewStep(benchmark::State& state) {
         state.SkipWithError(Engine::Window::lastError().c_str());
         return;
     }
-    Engine::ModelLibrary::LoadAll();
+    if (Engine::ModelLibrary::LoadAll() == 0) {
+        state.SkipWithError("no generated models (build the models target)");
+        Engine::Window::Close();
+        return;
+    }
     std::size_t renders = 0;
     for (auto _ : state) {
         const auto previews = Lumaris::Ironpact::ModelPreviewList::FromRecords(IRONPACT_SOURCE_ASSETS);
