@@ -3,13 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
+#include "app/GameTypes.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TempFolder.h"
+#include "gameplay/characters/CharactersDatabase.h"
+#include "gameplay/weapons/WeaponDatabase.h"
 #include "progression/previews/GameSprites.h"
 #include "progression/previews/ModelPreviewList.h"
 
@@ -84,35 +89,45 @@ TEST_F(ModelPreviewListTest, StagesShowTheirTemplatesModelAndWeaponsTheGunOfThei
     EXPECT_TRUE(log.Contains("The preview Gun_X has no model to draw")) << "no upgrade with stages";
 }
 
-// Headless, the start-up step still registers every name the shipped character and weapon records use,
-// all in one atlas apart from the vector sprites, with a white silhouette per character.
-TEST(GameSpritesTest, EveryShippedPreviewNameIsRegisteredInOneAtlas) {
+// Headless, the start-up step still gives every sprite the shipped character and weapon records name, all
+// from one atlas, with a white silhouette per character; the weapons' stage badges stay vector sprites.
+TEST(GameSpritesTest, EveryPreviewTheShippedRecordsNameComesFromOneAtlas) {
     Engine::SpriteAtlas::Clear();
     Lumaris::Ironpact::GameSprites::Load();
-    const std::vector<Engine::ModelPreview> previews = ModelPreviewList::FromRecords(IRONPACT_SOURCE_ASSETS);
-    ASSERT_EQ(previews.size(), 6u * 3u + 8u);
+    Lumaris::Ironpact::RegisterGameTypes();
+    Engine::AssetDatabase assets;
+    assets.Load({"records", "templates", "levels"});
+    auto& characters = assets.Get<Lumaris::Ironpact::CharactersDatabase>("characters_database");
+    auto& weapons = assets.Get<Lumaris::Ironpact::WeaponDatabase>("weapon_database");
 
-    const std::shared_ptr<Engine::Sprite> first = Engine::SpriteAtlas::Find(previews.front().spriteName);
-    ASSERT_NE(first, nullptr);
-    const Engine::Texture2D* atlas = first->texture().get();
-    EXPECT_EQ(atlas->name(), "Model Previews");
-    int silhouettes = 0;
-    for (const Engine::ModelPreview& preview : previews) {
-        for (const std::string& name : {preview.spriteName, preview.silhouetteName}) {
-            if (name.empty()) {
-                continue;
-            }
-            SCOPED_TRACE(name);
-            const std::shared_ptr<Engine::Sprite> sprite = Engine::SpriteAtlas::Find(name);
-            ASSERT_NE(sprite, nullptr);
-            EXPECT_EQ(sprite->texture().get(), atlas);
-            EXPECT_EQ(sprite->rect().width, 256.0f);
+    std::vector<std::pair<std::string, const Engine::Sprite*>> named;
+    for (const Lumaris::Ironpact::Character& character : characters.Characters()) {
+        named.emplace_back(character.Name() + " locked", character.LockedSprite().get());
+        for (const Lumaris::Ironpact::CharacterStageData& stage : character.Stages()) {
+            named.emplace_back(character.Name() + " stage", stage.PreviewSprite().get());
+            named.emplace_back(character.Name() + " stage locked", stage.LockedSprite().get());
         }
-        silhouettes += preview.silhouetteName.empty() ? 0 : 1;
     }
-    EXPECT_EQ(silhouettes, 6);
-    EXPECT_NE(Engine::SpriteAtlas::Find("Weapon_MyPistol_Stage3"), nullptr) << "the vector stage badges stay";
-    EXPECT_NE(Engine::SpriteAtlas::Find("Weapon_MyPistol_Stage3")->texture().get(), atlas);
+    for (const Lumaris::Ironpact::WeaponData& weapon : weapons.Weapons()) {
+        named.emplace_back(weapon.Name(), weapon.Icon().get());
+    }
+    ASSERT_EQ(named.size(), 6u * 7u + 8u);
+    const Engine::Texture2D* atlas = Engine::SpriteAtlas::Find("Character_01_Stage1")->texture().get();
+    EXPECT_EQ(atlas->name(), "Model Previews");
+    std::set<const Engine::Sprite*> locked;
+    for (const auto& [what, sprite] : named) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture().get(), atlas);
+        EXPECT_EQ(sprite->rect().width, 256.0f);
+        if (what.ends_with(" locked")) {
+            locked.insert(sprite);
+        }
+    }
+    EXPECT_EQ(locked.size(), 6u) << "one silhouette per character";
+    const std::shared_ptr<Engine::Sprite> badge = Engine::SpriteAtlas::Find("Weapon_MyPistol_Stage3");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge->texture().get(), atlas);
 }
 
 }  // namespace
