@@ -29,6 +29,7 @@
 #include "progression/floating/UpgradeTextTypes.h"
 #include "progression/screens/ScreenTypes.h"
 #include "progression/skins/SkinsTypes.h"
+#include "progression/tutorial/TutorialTypes.h"
 #include "progression/upgradepages/UpgradePagesTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
 #include "services/monetization/MonetizationTypes.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes() {
     RegisterBossesTypes();
     RegisterScreenTypes();
     RegisterUpgradePagesTypes();
+    RegisterTutorialTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 
