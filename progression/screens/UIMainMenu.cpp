@@ -35,7 +35,10 @@ void UIMainMenu::Init() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Initialise();
     }
-    if (CharacterTab* tab = characterTab.Get()) {
+    if (Ironpact::CharacterTab* tab = characterTab.Get()) {
+        tab->Initialise();
+    }
+    if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
         tab->Initialise();
     }
     if (OverlayUI* overlay = overlayUI.Get()) {
@@ -78,7 +81,10 @@ void UIMainMenu::UpdateLevelText() {
 void UIMainMenu::PlayShowAnimation() {
     playPressed = false;
     OverlayUI::ShowOverlay();
-    if (CharacterTab* tab = characterTab.Get()) {
+    if (Ironpact::CharacterTab* tab = characterTab.Get()) {
+        tab->OnWindowOpened();
+    }
+    if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
         tab->OnWindowOpened();
     }
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
@@ -123,9 +129,12 @@ void UIMainMenu::PlayButton() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Hide();
     }
-    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [tab = characterTab] {
-        if (tab) {
-            tab->OnWindowClosed();
+    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [characters = characterTab, weapons = weaponTab] {
+        if (characters) {
+            characters->OnWindowClosed();
+        }
+        if (weapons) {
+            weapons->OnWindowClosed();
         }
     });
     Overlay::Show(OVERLAY_DURATION, [] {

@@ -14,6 +14,7 @@
 #include "presentation/ui/UIPage.h"
 #include "progression/screens/LevelProgressionPanel.h"
 #include "progression/upgradepages/CharacterTab.h"
+#include "progression/upgradepages/WeaponTab.h"
 
 namespace Lumaris::Ironpact {
 
@@ -38,8 +39,9 @@ public:
     Engine::Ref<Engine::GameObject> tapToPlayObject;
     Engine::Ref<Engine::Button> tapToPlayButton;
     Engine::Ref<Engine::RectTransform> bottomPanelRectTransform;
-    Engine::Ref<OverlayUI> overlayUI;
     Engine::Ref<Ironpact::CharacterTab> characterTab;
+    Engine::Ref<Ironpact::WeaponTab> weaponTab;
+    Engine::Ref<OverlayUI> overlayUI;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
 
     void Awake() override;
@@ -53,7 +55,8 @@ public:
     LevelProgressionPanel* GetLevelProgressionPanel() const { return levelProgressionPanel.Get(); }
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
-    Ironpact::CharacterTab* GetCharacterTab() const { return characterTab.Get(); }
+    Ironpact::CharacterTab* CharacterTab() const { return characterTab.Get(); }
+    Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }
     static void SetDotsBackground(Engine::GameObject* background) { dotsBackground = background; }
@@ -76,6 +79,6 @@ private:
 };
 IRONPACT_REFLECT(UIMainMenu, experienceSlot, levelProgressionPanel, areaAndPowerPanel, loadingcanvas,
                  areaText, recomendedPowerText, settingsButton, tapToPlayObject, tapToPlayButton,
-                 bottomPanelRectTransform, overlayUI, characterTab, dotsBackPrefab)
+                 bottomPanelRectTransform, characterTab, weaponTab, overlayUI, dotsBackPrefab)
 
 }  // namespace Lumaris::Ironpact

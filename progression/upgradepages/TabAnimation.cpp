@@ -2,19 +2,21 @@
 
 #include <utility>
 
-#include "presentation/tween/ComponentValueCase.h"
-
 namespace Lumaris::Ironpact {
 
-TabAnimation::TabAnimation(Engine::RectTransform* rect, const Engine::Vector2& result)
+TabAnimation::TabAnimation(Engine::RectTransform* rect, Engine::Vector2 result)
     : TweenCaseFunction(rect, result) {
     if (rect) {
         startValue = rect->anchoredPosition();
     }
 }
 
-void TabAnimation::Invoke(float) {
-    Place(TweenLerp::Lerp(startValue, resultValue, EasedState()));
+void TabAnimation::Invoke(float /*deltaTime*/) {
+    Engine::RectTransform* rect = Target();
+    if (!rect) {
+        return;
+    }
+    rect->SetAnchoredPosition(startValue + (resultValue - startValue) * EasedState());
     if (isCompleted) {
         std::swap(startValue, resultValue);
         state = 0.0f;
@@ -23,12 +25,8 @@ void TabAnimation::Invoke(float) {
 }
 
 void TabAnimation::DefaultComplete() {
-    Place(resultValue);
-}
-
-void TabAnimation::Place(const Engine::Vector2& position) const {
     if (Engine::RectTransform* rect = Target()) {
-        rect->SetAnchoredPosition(position);
+        rect->SetAnchoredPosition(resultValue);
     }
 }
 

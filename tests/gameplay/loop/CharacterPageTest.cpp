@@ -226,7 +226,7 @@ TEST_F(CharacterPageTest, TheTabTurnsGoldWithADotAndBobsOnlyWhileSomethingCanBeD
         SCOPED_TRACE(c.name);
         StartAtLevel(1);
         CurrencyController::Set(CurrencyType::Coins, c.coins);
-        CharacterTab* tab = UIController::GetPage<UIMainMenu>()->GetCharacterTab();
+        CharacterTab* tab = UIController::GetPage<UIMainMenu>()->CharacterTab();
         ASSERT_NE(tab, nullptr);
         const Engine::Vector2 home = tab->RectTransform()->anchoredPosition();
         tab->OnWindowOpened();
