@@ -55,7 +55,7 @@ public:
     LevelProgressionPanel* GetLevelProgressionPanel() const { return levelProgressionPanel.Get(); }
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
-    Ironpact::CharacterTab* CharacterTab() const { return characterTab.Get(); }
+    Ironpact::CharacterTab* GetCharacterTab() const { return characterTab.Get(); }
     Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }

@@ -244,7 +244,7 @@ TEST_F(CharacterPageTest, TheTabTurnsGoldWithADotAndBobsOnlyWhileSomethingCanBeD
         SCOPED_TRACE(c.name);
         StartAtLevel(1);
         CurrencyController::Set(CurrencyType::Coins, c.coins);
-        CharacterTab* tab = UIController::GetPage<UIMainMenu>()->CharacterTab();
+        CharacterTab* tab = UIController::GetPage<UIMainMenu>()->GetCharacterTab();
         ASSERT_NE(tab, nullptr);
         const Engine::Vector2 home = tab->RectTransform()->anchoredPosition();
         tab->OnWindowOpened();
