@@ -13,40 +13,6 @@
 #include "presentation/ui/UIController.h"
 
 namespace Lumaris::Ironpact {
-namespace {
-
-// Depth first, in sibling order: the first object so named that is active in the hierarchy.
-Engine::RectTransform* FindActiveRect(Engine::Transform* node, const std::string& name) {
-    Engine::GameObject* object = node->gameObject();
-    if (!object->activeInHierarchy()) {
-        return nullptr;
-    }
-    if (object->name() == name) {
-        if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
-            return rect;
-        }
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (Engine::RectTransform* found = FindActiveRect(node->GetChild(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-Engine::RectTransform* FindActiveRect(const std::string& name) {
-    for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes()) {
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (Engine::RectTransform* found = FindActiveRect(root->transform(), name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void InputScriptPlayer::Start(std::vector<InputStep> steps) {
     Engine::GameObject* object = Engine::GameObject::Create("Input Script");
     Engine::DontDestroyOnLoad(object);
@@ -163,7 +129,7 @@ bool InputScriptPlayer::RunStep() {
 
 // A tap on an object that is not there fails the run instead of tapping elsewhere.
 bool InputScriptPlayer::Tap(const std::string& objectName) {
-    const Engine::RectTransform* rect = FindActiveRect(objectName);
+    const Engine::RectTransform* rect = ScreenTap::FindShown(objectName);
     if (!rect) {
         EndWithFailure("not found: " + steps[current].text);
         return false;
