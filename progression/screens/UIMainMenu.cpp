@@ -35,7 +35,7 @@ void UIMainMenu::Init() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Initialise();
     }
-    if (CharacterTab* tab = characterTab.Get()) {
+    if (Ironpact::CharacterTab* tab = characterTab.Get()) {
         tab->Initialise();
     }
     if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
@@ -81,7 +81,7 @@ void UIMainMenu::UpdateLevelText() {
 void UIMainMenu::PlayShowAnimation() {
     playPressed = false;
     OverlayUI::ShowOverlay();
-    if (CharacterTab* tab = characterTab.Get()) {
+    if (Ironpact::CharacterTab* tab = characterTab.Get()) {
         tab->OnWindowOpened();
     }
     if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
