@@ -82,6 +82,7 @@ void AutoplayBot::Update() {
         return;
     }
     ReleaseTap();
+    levelRecord.SampleHealth(ICharacterBehaviour::Live());
     sinceTap += Engine::Time::unscaledDeltaTime;
     sinceScreenShown += Engine::Time::unscaledDeltaTime;
     if (AnswerScreens()) {
@@ -156,6 +157,10 @@ void AutoplayBot::OnLevelComplete() {
     ++levelsCompleted;
     MarkProgress();
     PrintProgress("level complete");
+    std::printf(
+        "%s\n",
+        BotLevelRecord::Line(levelRecord.Finish(levelsCompleted, Engine::Time::time, Coins())).c_str());
+    std::fflush(stdout);
     if (levelsToPlay && levelsCompleted >= *levelsToPlay) {
         Finish(0, "done");
     }
@@ -166,6 +171,7 @@ void AutoplayBot::OnGameOver(Engine::Button* revive, Engine::Button* replay) {
     if (!gameOverAnswered) {
         gameOverAnswered = true;
         ++deaths;
+        levelRecord.OnDeath();
         MarkProgress();
         PrintProgress("died");
     }
@@ -217,6 +223,8 @@ void AutoplayBot::PlayRoom() {
     if (const int key = RoomKey(); key != roomKey) {
         roomKey = key;
         roomPlayer.Reset();
+        levelRecord.OnRoomEntered(LevelSystem::ActiveRoom::CurrentWorldIndex(),
+                                  LevelSystem::ActiveRoom::CurrentLevelIndex(), Engine::Time::time, Coins());
         lowestGoalDistance = 0.0f;
         MarkProgress();
         PrintProgress("room");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BotLevelRecord.h"
 #include "app/BotRoomPlayer.h"
 #include "app/BotSteering.h"
 #include "engine/scene/Behaviour.h"
@@ -19,7 +20,7 @@ class IEnemyBehavior;
 // in rooms and taps on the pages' buttons. It reads the game's state and changes nothing of it. It prints
 // a progress line per room and per completed level on standard output and a summary at the end, and ends
 // the run after `levels` completed levels (exit code 0) or after a minute of game time without progress
-// (exit code 3).
+// (exit code 3). Each completed level also prints an "[Autoplay] level ..." line of what it cost.
 class AutoplayBot : public Engine::Behaviour {
 public:
     static constexpr int STUCK_EXIT_CODE = 3;
@@ -59,6 +60,7 @@ private:
 
     BotSteering steering;
     BotRoomPlayer roomPlayer;
+    BotLevelRecord levelRecord;
     std::optional<int> levelsToPlay;
     Pages pagesAnswered = Pages::All;
     int levelsCompleted = 0;

@@ -15,34 +15,47 @@
 namespace Lumaris::Ironpact {
 namespace {
 
-// Depth first, in sibling order: the first object so named that is active in the hierarchy.
-Engine::RectTransform* FindActiveRect(Engine::Transform* node, const std::string& name) {
+// Depth first, in sibling order: the first object so named that is active in the hierarchy and is
+// `wanted`.
+Engine::GameObject* FindActive(Engine::Transform* node, const std::string& name,
+                               bool (*wanted)(Engine::GameObject&)) {
     Engine::GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) {
         return nullptr;
     }
-    if (object->name() == name) {
-        if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
-            return rect;
-        }
+    if (object->name() == name && wanted(*object)) {
+        return object;
     }
     for (int i = 0; i < node->childCount(); ++i) {
-        if (Engine::RectTransform* found = FindActiveRect(node->GetChild(i), name)) {
+        if (Engine::GameObject* found = FindActive(node->GetChild(i), name, wanted)) {
             return found;
         }
     }
     return nullptr;
 }
 
-Engine::RectTransform* FindActiveRect(const std::string& name) {
+Engine::GameObject* FindActive(const std::string& name, bool (*wanted)(Engine::GameObject&)) {
     for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes()) {
         for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (Engine::RectTransform* found = FindActiveRect(root->transform(), name)) {
+            if (Engine::GameObject* found = FindActive(root->transform(), name, wanted)) {
                 return found;
             }
         }
     }
     return nullptr;
+}
+
+bool HasRect(Engine::GameObject& object) {
+    return object.GetComponent<Engine::RectTransform>() != nullptr;
+}
+
+bool AnyObject(Engine::GameObject& /*object*/) {
+    return true;
+}
+
+Engine::RectTransform* FindActiveRect(const std::string& name) {
+    Engine::GameObject* found = FindActive(name, &HasRect);
+    return found ? found->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
 }  // namespace
@@ -133,6 +146,14 @@ bool InputScriptPlayer::RunStep() {
             return elapsed >= step.seconds;
         case InputStep::Kind::WaitPage:
             if (IsPageOpen(step.name)) {
+                return true;
+            }
+            if (elapsed >= step.seconds) {
+                TimeOut();
+            }
+            return false;
+        case InputStep::Kind::WaitObject:
+            if (FindActive(step.name, &AnyObject)) {
                 return true;
             }
             if (elapsed >= step.seconds) {
