@@ -15,9 +15,13 @@ export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 mkdir -p "$out"
 
+# SHOTS names the runs to make (all by default), e.g. SHOTS="boss over".
+shots=${SHOTS:-first boss over}
+
 # run NAME [GAME OPTIONS...] < STEPS: one windowed run at the fixed step, data in a folder of its own.
 run() {
   local name=$1; shift
+  if [[ " $shots " != *" $name "* ]]; then cat > /dev/null; return; fi
   local dir=$work/$name
   mkdir -p "$dir"
   cat > "$dir/steps.txt"
@@ -25,8 +29,9 @@ run() {
   echo "screenshots: $name"
   if ! xvfb-run -a -s "-screen 0 1280x720x24" "$game" --fixed-step --window 1280x720 --data-dir "$dir" \
       --input "$dir/steps.txt" "$@" > "$dir/out.log" 2> "$dir/err.log"; then
-    echo "screenshots: the $name run failed; its log:" >&2
-    tail -n 30 "$dir/err.log" >&2
+    trap - EXIT
+    echo "screenshots: the $name run failed; its logs are in $dir; the last steps:" >&2
+    grep -h '^\[Input\]\|^\[Bot\]' "$dir/err.log" "$dir/out.log" | tail -n 8 >&2
     exit 1
   fi
 }
@@ -54,14 +59,17 @@ wait 3
 quit
 STEPS
 
-# The sniper boss of world 2's fifth level, fought by a character and gun bought up far enough to stand.
-prepare boss level '{"WorldIndex":1,"LevelIndex":4,"LastCompletedLevelCoinBalance":0}'
+# The bomber boss of world 1's fifth level, fought by the first character and the tesla gun, both bought up.
+prepare boss level '{"WorldIndex":0,"LevelIndex":4,"LastCompletedLevelCoinBalance":0}'
+prepare boss CharacterCharacter_01 '{"UpgradeLevel":6}'
+prepare boss upgrades:Tesla '{"upgradeLevel":6}'
+prepare boss weapon_save '{"selectedWeaponIndex":7}'
 run boss --autoplay <<STEPS
 wait-page UIMainMenu 30
 wait 3
 tap Tap To Play
-wait-object BossSniper 300
-wait 4
+wait-object BossBomber(Clone) 300
+wait 10
 shot $out/boss.png
 quit
 STEPS
