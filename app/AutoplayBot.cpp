@@ -59,12 +59,13 @@ int RoomKey() {
 
 }  // namespace
 
-void AutoplayBot::Start(std::optional<int> levels, Pages pages) {
+void AutoplayBot::Start(std::optional<int> levels, Pages pages, bool buyUpgrades) {
     Engine::GameObject* object = Engine::GameObject::Create("Autoplay Bot");
     Engine::DontDestroyOnLoad(object);
     auto* bot = object->AddComponent<AutoplayBot>();
     bot->levelsToPlay = levels;
     bot->pagesAnswered = pages;
+    bot->buysUpgrades = buyUpgrades;
     IEnemyBehavior::OnDiedEvent.Add(bot, &AutoplayBot::OnEnemyDied);
 }
 
@@ -89,6 +90,10 @@ void AutoplayBot::Update() {
         steering.Release();
     } else {
         PlayRoom();
+    }
+    if (shopper.StepsTaken() != shopperSteps) {
+        shopperSteps = shopper.StepsTaken();
+        MarkProgress();
     }
     WatchProgress();
 }
@@ -123,13 +128,26 @@ bool AutoplayBot::AnswerTopScreen() {
         Tap(suggestion->continueButton.Get());
         return true;
     }
-    if (UIMainMenu* menu = DisplayedPage<UIMainMenu>()) {
-        if (pagesAnswered == Pages::All) {
-            Tap(menu->tapToPlayButton.Get());
-        }
+    if (buysUpgrades && shopper.AnswerUpgradePages([this](Engine::Button* button) { return Tap(button); },
+                                                   Engine::Time::unscaledDeltaTime)) {
         return true;
     }
+    if (UIMainMenu* menu = DisplayedPage<UIMainMenu>()) {
+        return AnswerMainMenu(*menu);
+    }
     return false;
+}
+
+// Shops first when it buys upgrades, then plays.
+bool AutoplayBot::AnswerMainMenu(UIMainMenu& menu) {
+    if (pagesAnswered != Pages::All) {
+        return true;
+    }
+    const auto tap = [this](Engine::Button* button) { return Tap(button); };
+    if (!buysUpgrades || !shopper.AnswerMainMenu(menu, tap, Engine::Time::unscaledDeltaTime)) {
+        Tap(menu.tapToPlayButton.Get());
+    }
+    return true;
 }
 
 // The stand-in ads take the whole screen: close an interstitial, and take a rewarded video's reward.
@@ -154,6 +172,7 @@ void AutoplayBot::OnLevelComplete() {
         return;
     }
     completeAnswered = true;
+    shopper.OnLevelComplete();
     ++levelsCompleted;
     MarkProgress();
     PrintProgress("level complete");

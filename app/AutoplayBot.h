@@ -6,6 +6,7 @@
 #include "app/BotLevelRecord.h"
 #include "app/BotRoomPlayer.h"
 #include "app/BotSteering.h"
+#include "app/BotUpgradeShopper.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ class Button;
 namespace Lumaris::Ironpact {
 
 class IEnemyBehavior;
+class UIMainMenu;
 
 // Plays the game unattended through the input a player has: the movement keys or the floating joystick
 // in rooms and taps on the pages' buttons. It reads the game's state and changes nothing of it. It prints
@@ -33,8 +35,9 @@ public:
     // the complete page, whose taps and shots the script times itself.
     enum class Pages { All, LeaveMenuAndCompleteToScript };
 
-    // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on.
-    static void Start(std::optional<int> levels, Pages pages = Pages::All);
+    // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on. With
+    // `buyUpgrades` it spends its coins on the upgrade pages on the main menu before each level.
+    static void Start(std::optional<int> levels, Pages pages = Pages::All, bool buyUpgrades = false);
 
     void Update() override;
     void OnDestroy() override;
@@ -46,6 +49,7 @@ private:
     bool AnswerScreens();
     bool AnswerTopScreen();
     bool AnswerAds();
+    bool AnswerMainMenu(UIMainMenu& menu);
     void OnLevelComplete();
     void OnGameOver(Engine::Button* revive, Engine::Button* replay);
     // False when the button is not there yet or a tap was just made.
@@ -61,6 +65,9 @@ private:
     BotSteering steering;
     BotRoomPlayer roomPlayer;
     BotLevelRecord levelRecord;
+    BotUpgradeShopper shopper;
+    bool buysUpgrades = false;
+    int shopperSteps = 0;
     std::optional<int> levelsToPlay;
     Pages pagesAnswered = Pages::All;
     int levelsCompleted = 0;

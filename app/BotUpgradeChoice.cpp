@@ -1,5 +1,7 @@
 #include "app/BotUpgradeChoice.h"
 
+#include <algorithm>
+
 #include "gameplay/balance/BalanceController.h"
 #include "gameplay/characters/CharactersController.h"
 #include "gameplay/characters/CharactersDatabase.h"
@@ -30,10 +32,19 @@ void AddCharacterOffers(std::vector<UpgradeOffer>& offers) {
     }
     const int weaponPower = CurrentWeaponPower();
     for (const Character& character : database->Characters()) {
-        const CharacterUpgrade* next = character.IsUnlocked() ? character.GetNextUpgrade() : nullptr;
+        if (!character.IsUnlocked()) {
+            continue;
+        }
+        const int key = static_cast<int>(character.Type());
+        if (const CharacterUpgrade* current = character.GetCurrentUpgrade();
+            current && !character.IsSelected()) {
+            offers.push_back({UpgradeOffer::Page::Characters, UpgradeOffer::Action::Select, key, 0,
+                              current->Stats().Power() + weaponPower});
+        }
+        const CharacterUpgrade* next = character.GetNextUpgrade();
         if (next && next->GetCurrencyType() == CurrencyType::Coins) {
-            offers.push_back({UpgradeOffer::Page::Characters, static_cast<int>(character.Type()),
-                              next->Price(), next->Stats().Power() + weaponPower});
+            offers.push_back({UpgradeOffer::Page::Characters, UpgradeOffer::Action::Buy, key, next->Price(),
+                              next->Stats().Power() + weaponPower});
         }
     }
 }
@@ -45,12 +56,20 @@ void AddWeaponOffers(std::vector<UpgradeOffer>& offers) {
         return;
     }
     const int characterPower = SelectedCharacterPower();
+    const BaseWeaponUpgrade* selected = WeaponsController::GetCurrentWeaponUpgrade();
     for (const WeaponData& weapon : database->Weapons()) {
         const BaseWeaponUpgrade* upgrade = WeaponsController::GetWeaponUpgrade(weapon.Type());
-        const BaseWeaponUpgradeStage* next =
-            upgrade && upgrade->UpgradeLevel() > 0 && !upgrade->IsMaxedOut() ? upgrade->NextStage() : nullptr;
+        if (!upgrade || upgrade->UpgradeLevel() <= 0) {
+            continue;
+        }
+        const int key = static_cast<int>(weapon.Type());
+        if (const BaseWeaponUpgradeStage* current = upgrade->CurrentStage(); current && upgrade != selected) {
+            offers.push_back({UpgradeOffer::Page::Weapons, UpgradeOffer::Action::Select, key, 0,
+                              characterPower + current->Power()});
+        }
+        const BaseWeaponUpgradeStage* next = upgrade->IsMaxedOut() ? nullptr : upgrade->NextStage();
         if (next && next->GetCurrencyType() == CurrencyType::Coins) {
-            offers.push_back({UpgradeOffer::Page::Weapons, static_cast<int>(weapon.Type()), next->Price(),
+            offers.push_back({UpgradeOffer::Page::Weapons, UpgradeOffer::Action::Buy, key, next->Price(),
                               characterPower + next->Power()});
         }
     }
@@ -80,11 +99,15 @@ std::vector<UpgradeOffer> BotUpgradeChoice::Offers() {
     return offers;
 }
 
-std::optional<UpgradeOffer> BotUpgradeChoice::Next() {
+std::optional<UpgradeOffer> BotUpgradeChoice::Next(const std::vector<UpgradeOffer::Page>& pages) {
     if (!CurrencyController::IsInitialized()) {
         return std::nullopt;
     }
-    return Cheapest(Offers(), CurrencyController::Get(CurrencyType::Coins),
+    std::vector<UpgradeOffer> offers = Offers();
+    std::erase_if(offers, [&pages](const UpgradeOffer& offer) {
+        return std::find(pages.begin(), pages.end(), offer.page) == pages.end();
+    });
+    return Cheapest(offers, CurrencyController::Get(CurrencyType::Coins),
                     BalanceController::CurrentGeneralPower());
 }
 
