@@ -5,6 +5,7 @@
 
 #include "app/ScreenTap.h"
 #include "enemies/IEnemyBehavior.h"
+#include "enemies/units/IHealth.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,18 @@ int RoomKey() {
             LevelSystem::ActiveRoom::CurrentLevelIndex()) *
                100 +
            LevelSystem::LevelController::CurrentRoomIndex();
+}
+
+// The health the room's living enemies have left: wearing it down is progress too, since a boss takes
+// longer than a minute to kill with a weak gun.
+float EnemyHealthLeft() {
+    float total = 0.0f;
+    for (const IEnemyBehavior* enemy : LevelSystem::ActiveRoom::GetAliveEnemies()) {
+        if (const auto* health = dynamic_cast<const IHealth*>(enemy)) {
+            total += health->CurrentHealth();
+        }
+    }
+    return total;
 }
 
 }  // namespace
@@ -252,9 +265,14 @@ void AutoplayBot::PlayRoom() {
     steering.Steer(character->CharacterTransform()->position(), direction);
 }
 
-// Progress is a kill, a new room, a death, a completed level or the character getting nearer to where it
-// walks.
+// Progress is a kill, damage dealt, a new room, a death, a completed level, an upgrade bought or the
+// character getting nearer to where it walks.
 void AutoplayBot::WatchProgress() {
+    const float healthLeft = EnemyHealthLeft();
+    if (healthLeft < enemyHealthLeft) {
+        sinceProgress = 0.0f;
+    }
+    enemyHealthLeft = healthLeft;
     const float goal = roomPlayer.GoalDistance();
     if (goal > 0.0f && (lowestGoalDistance == 0.0f || goal < lowestGoalDistance - 0.5f)) {
         lowestGoalDistance = goal;

@@ -76,6 +76,7 @@ private:
     int revives = 0;
     int roomKey = -1;
     float lowestGoalDistance = 0.0f;
+    float enemyHealthLeft = 0.0f;
     float sinceProgress = 0.0f;
     float sinceTap = 0.0f;
     // The button last asked for, and how long it has been up.

@@ -7,7 +7,7 @@
 set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 levels=${SOAK_LEVELS:-1000}
-processes=${SOAK_PROCESSES:-1}
+processes=${SOAK_PROCESSES:-4}
 kills=${SOAK_SAVE_KILLS:-1000}
 work=${SOAK_DIR:-$build_dir/soak}
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
