@@ -13,6 +13,7 @@
 #include "presentation/ui/OverlayUI.h"
 #include "presentation/ui/UIPage.h"
 #include "progression/screens/LevelProgressionPanel.h"
+#include "progression/upgradepages/CharacterTab.h"
 #include "progression/upgradepages/WeaponTab.h"
 
 namespace Lumaris::Ironpact {
@@ -38,6 +39,7 @@ public:
     Engine::Ref<Engine::GameObject> tapToPlayObject;
     Engine::Ref<Engine::Button> tapToPlayButton;
     Engine::Ref<Engine::RectTransform> bottomPanelRectTransform;
+    Engine::Ref<Ironpact::CharacterTab> characterTab;
     Engine::Ref<Ironpact::WeaponTab> weaponTab;
     Engine::Ref<OverlayUI> overlayUI;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
@@ -53,6 +55,7 @@ public:
     LevelProgressionPanel* GetLevelProgressionPanel() const { return levelProgressionPanel.Get(); }
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
+    Ironpact::CharacterTab* CharacterTab() const { return characterTab.Get(); }
     Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }
@@ -76,6 +79,6 @@ private:
 };
 IRONPACT_REFLECT(UIMainMenu, experienceSlot, levelProgressionPanel, areaAndPowerPanel, loadingcanvas,
                  areaText, recomendedPowerText, settingsButton, tapToPlayObject, tapToPlayButton,
-                 bottomPanelRectTransform, weaponTab, overlayUI, dotsBackPrefab)
+                 bottomPanelRectTransform, characterTab, weaponTab, overlayUI, dotsBackPrefab)
 
 }  // namespace Lumaris::Ironpact
