@@ -12,6 +12,9 @@
 #include "presentation/ui/UIController.h"
 #include "progression/currency/CurrencyController.h"
 #include "progression/screens/UIMainMenu.h"
+#include "progression/upgradepages/CharacterPanelUI.h"
+#include "progression/upgradepages/CharacterTab.h"
+#include "progression/upgradepages/UICharactersPanel.h"
 #include "progression/upgradepages/UIWeaponPage.h"
 #include "progression/upgradepages/WeaponPanelUI.h"
 #include "progression/upgradepages/WeaponTab.h"
@@ -41,6 +44,23 @@ std::string ItemName(const UpgradeOffer& offer) {
                : "weapon " + WeaponTypeName(static_cast<WeaponType>(offer.key));
 }
 
+// A character panel's main button selects the character; while the page reveals a new character it
+// takes no taps.
+Engine::Button* CharacterButton(const UpgradeOffer& offer) {
+    const UICharactersPanel* page = DisplayedPage<UICharactersPanel>();
+    if (!page || UICharactersPanel::IsControlBlocked()) {
+        return nullptr;
+    }
+    for (CharacterPanelUI* panel : page->Panels()) {
+        const Character* character = panel->GetCharacter();
+        if (character && static_cast<int>(character->Type()) == offer.key) {
+            return (offer.action == UpgradeOffer::Action::Buy ? panel->upgradesBuyButton : panel->mainButton)
+                .Get();
+        }
+    }
+    return nullptr;
+}
+
 // A weapon panel selects its weapon when the panel itself is tapped.
 Engine::Button* WeaponButton(const UpgradeOffer& offer) {
     const UIWeaponPage* page = DisplayedPage<UIWeaponPage>();
@@ -63,7 +83,8 @@ Engine::Button* TabOf(const UIMainMenu& menu, UpgradeOffer::Page page) {
         const WeaponTab* tab = menu.WeaponTab();
         return tab ? tab->Button() : nullptr;
     }
-    return nullptr;
+    const CharacterTab* tab = menu.CharacterTab();
+    return tab ? tab->Button() : nullptr;
 }
 
 }  // namespace
@@ -95,6 +116,9 @@ bool BotUpgradeShopper::AnswerMainMenu(const UIMainMenu& menu, const Tap& tap, f
 }
 
 bool BotUpgradeShopper::AnswerUpgradePages(const Tap& tap, float deltaTime) {
+    if (const UICharactersPanel* page = DisplayedPage<UICharactersPanel>()) {
+        return AnswerPage(UpgradeOffer::Page::Characters, page->backButton.Get(), tap, deltaTime);
+    }
     if (const UIWeaponPage* page = DisplayedPage<UIWeaponPage>()) {
         return AnswerPage(UpgradeOffer::Page::Weapons, page->backButton.Get(), tap, deltaTime);
     }
@@ -114,9 +138,12 @@ bool BotUpgradeShopper::AnswerPage(UpgradeOffer::Page page, Engine::Button* back
         tap(backButton);
         return true;
     }
-    Engine::Button* button = WeaponButton(*next);
+    Engine::Button* button =
+        next->page == UpgradeOffer::Page::Characters ? CharacterButton(*next) : WeaponButton(*next);
     if (!button) {
-        shoppingDone = true;
+        if (!UICharactersPanel::IsControlBlocked()) {
+            shoppingDone = true;
+        }
     } else if (tap(button)) {
         pending = next;
         powerBefore = BalanceController::CurrentGeneralPower();

@@ -63,7 +63,7 @@ for game in $(seq 1 "$processes"); do
       for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
       if (f["played"] == early) e = f["rss_kb"]; if (f["played"] == last) l = f["rss_kb"]
     } END { print (e == "" ? 0 : e), (l == "" ? 0 : l) }' "$dir/bot.log")"
-  growth=$(awk -v e="$early_kb" -v l="$last_kb" 'BEGIN { if (e > 0) printf "%.1f", (l - e) * 100 / e; else print "n/a" }')
+  growth=$(awk -v e="$early_kb" -v l="$last_kb" 'BEGIN { if (e > 0 && l > 0) printf "%.1f", (l - e) * 100 / e; else print "n/a" }')
   echo "game $game: $game_played levels, memory $early_kb KiB at level $early, $last_kb KiB at level $per_game ($growth %)"
   if [ "$growth" = "n/a" ] || awk -v g="$growth" 'BEGIN { exit !(g > 5) }'; then
     echo "game $game: memory keeps growing or was not measured"; failed=1
