@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BotUnstick.h"
 #include "engine/math/Types.h"
 
 namespace Lumaris::Ironpact {
@@ -20,6 +21,8 @@ public:
     float GoalDistance() const { return goalDistance; }
 
 private:
+    Engine::Vector3 Choose(const ICharacterBehaviour& character, const Engine::Vector3& position,
+                           float deltaTime);
     // Set while a dodge lasts.
     bool Dodge(const Engine::Vector3& position, float deltaTime, Engine::Vector3& direction);
     bool FindThreat(const Engine::Vector3& position, Engine::Vector3& sideStep) const;
@@ -37,8 +40,12 @@ private:
     IEnemyBehavior* standingTarget = nullptr;
     float standingFor = 0.0f;
     float closeInLeft = 0.0f;
+    float backOffLeft = 0.0f;
+    float nearestApproach = 0.0f;
+    float approachStalledFor = 0.0f;
     float dropSearchLeft = 0.0f;
     float goalDistance = 0.0f;
+    BotUnstick unstick;
 };
 
 }  // namespace Lumaris::Ironpact

@@ -55,7 +55,20 @@ wait 1.5
 shot $out/complete.png
 tap Tap To Continue
 wait-page UIMainMenu 30
-wait 3
+wait 4
+tap Weapon Tab
+wait-page UIWeaponPage 30
+wait 1
+shot $out/weapon_page.png
+tap Back Button
+wait-page UIMainMenu 30
+wait 1
+tap Character Tab
+wait-page UICharactersPanel 30
+wait 1
+shot $out/character_page.png
+tap Back Button
+wait-page UIMainMenu 30
 quit
 STEPS
 
