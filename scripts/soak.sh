@@ -9,7 +9,7 @@
 set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 levels=${SOAK_LEVELS:-1000}
-processes=${SOAK_PROCESSES:-4}
+processes=${SOAK_PROCESSES:-5}
 kills=${SOAK_SAVE_KILLS:-1000}
 work=${SOAK_DIR:-$build_dir/soak}
 max_runs=${SOAK_MAX_RUNS:-60}
