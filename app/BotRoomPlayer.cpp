@@ -36,6 +36,8 @@ constexpr float kBackOffSeconds = 1.0f;
 constexpr float kThreatLookAhead = 5.0f;
 constexpr float kThreatWidth = 1.2f;
 constexpr float kDodgeSeconds = 0.35f;
+constexpr float kMaxDodgingSeconds = 1.5f;
+constexpr float kNoDodgeSeconds = 2.0f;
 // Drops farther than this are left; so is a drop search that runs this long (it may be out of reach).
 constexpr float kDropReach = 20.0f;
 constexpr float kDropSearchSeconds = 8.0f;
@@ -52,6 +54,8 @@ float FlatDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
 
 void BotRoomPlayer::Reset() {
     dodgeLeft = 0.0f;
+    dodgingFor = 0.0f;
+    noDodgeLeft = 0.0f;
     standingTarget = nullptr;
     standingFor = 0.0f;
     closeInLeft = 0.0f;
@@ -91,14 +95,27 @@ Engine::Vector3 BotRoomPlayer::Choose(const ICharacterBehaviour& character, cons
     return Engine::Vector3{0.0f};
 }
 
+// Under steady fire one dodge follows another and the bot would never fight back: after dodging for a
+// while it takes the hits for a moment instead.
 bool BotRoomPlayer::Dodge(const Engine::Vector3& position, float deltaTime, Engine::Vector3& direction) {
     if (dodgeLeft > 0.0f) {
         dodgeLeft -= deltaTime;
+        dodgingFor += deltaTime;
         direction = dodgeDirection;
         return true;
     }
+    if (noDodgeLeft > 0.0f) {
+        noDodgeLeft -= deltaTime;
+        return false;
+    }
     Engine::Vector3 sideStep{0.0f};
     if (!FindThreat(position, sideStep)) {
+        dodgingFor = 0.0f;
+        return false;
+    }
+    if (dodgingFor > kMaxDodgingSeconds) {
+        dodgingFor = 0.0f;
+        noDodgeLeft = kNoDodgeSeconds;
         return false;
     }
     dodgeDirection = sideStep;

@@ -36,6 +36,8 @@ private:
 
     Engine::Vector3 dodgeDirection{0.0f};
     float dodgeLeft = 0.0f;
+    float dodgingFor = 0.0f;
+    float noDodgeLeft = 0.0f;
     // Time spent standing in range of the same enemy; a long stand means the line of fire is blocked.
     IEnemyBehavior* standingTarget = nullptr;
     float standingFor = 0.0f;
