@@ -15,47 +15,32 @@
 namespace Lumaris::Ironpact {
 namespace {
 
-// Depth first, in sibling order: the first object so named that is active in the hierarchy and is
-// `wanted`.
-Engine::GameObject* FindActive(Engine::Transform* node, const std::string& name,
-                               bool (*wanted)(Engine::GameObject&)) {
-    Engine::GameObject* object = node->gameObject();
+// Depth first, in sibling order: whether an object so named is active in the hierarchy.
+bool IsActiveObject(Engine::Transform* node, const std::string& name) {
+    const Engine::GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) {
-        return nullptr;
+        return false;
     }
-    if (object->name() == name && wanted(*object)) {
-        return object;
+    if (object->name() == name) {
+        return true;
     }
     for (int i = 0; i < node->childCount(); ++i) {
-        if (Engine::GameObject* found = FindActive(node->GetChild(i), name, wanted)) {
-            return found;
+        if (IsActiveObject(node->GetChild(i), name)) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
-Engine::GameObject* FindActive(const std::string& name, bool (*wanted)(Engine::GameObject&)) {
+bool IsActiveObject(const std::string& name) {
     for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes()) {
         for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (Engine::GameObject* found = FindActive(root->transform(), name, wanted)) {
-                return found;
+            if (IsActiveObject(root->transform(), name)) {
+                return true;
             }
         }
     }
-    return nullptr;
-}
-
-bool HasRect(Engine::GameObject& object) {
-    return object.GetComponent<Engine::RectTransform>() != nullptr;
-}
-
-bool AnyObject(Engine::GameObject& /*object*/) {
-    return true;
-}
-
-Engine::RectTransform* FindActiveRect(const std::string& name) {
-    Engine::GameObject* found = FindActive(name, &HasRect);
-    return found ? found->GetComponent<Engine::RectTransform>() : nullptr;
+    return false;
 }
 
 }  // namespace
@@ -153,7 +138,7 @@ bool InputScriptPlayer::RunStep() {
             }
             return false;
         case InputStep::Kind::WaitObject:
-            if (FindActive(step.name, &AnyObject)) {
+            if (IsActiveObject(step.name)) {
                 return true;
             }
             if (elapsed >= step.seconds) {
@@ -184,7 +169,7 @@ bool InputScriptPlayer::RunStep() {
 
 // A tap on an object that is not there fails the run instead of tapping elsewhere.
 bool InputScriptPlayer::Tap(const std::string& objectName) {
-    const Engine::RectTransform* rect = FindActiveRect(objectName);
+    const Engine::RectTransform* rect = ScreenTap::FindShown(objectName);
     if (!rect) {
         EndWithFailure("not found: " + steps[current].text);
         return false;

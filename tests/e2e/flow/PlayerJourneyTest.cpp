@@ -158,6 +158,9 @@ TEST_P(FirstLevelJourneyTest, TheBotPlaysTheFirstLevelAndTheMenuShowsWhatItEarne
                                                  {"experience star badge", 36, 56, IsCyan},
                                                  {"the bar filled to 20 of 50", 90, 48, IsCyan},
                                                  {"coin of the coin counter", 1057, 46, IsGold},
+                                                 {"the far wall where the character left, with no health "
+                                                  "bar left over it",
+                                                  610, 166, [](const Colour& c) { return !IsGreen(c); }},
                                              });
 
     // The page counted the level's coins and 20 experience; the save holds both.
