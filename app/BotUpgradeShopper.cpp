@@ -80,10 +80,10 @@ Engine::Button* WeaponButton(const UpgradeOffer& offer) {
 
 Engine::Button* TabOf(const UIMainMenu& menu, UpgradeOffer::Page page) {
     if (page == UpgradeOffer::Page::Weapons) {
-        const WeaponTab* tab = menu.WeaponTab();
+        const WeaponTab* tab = menu.weaponTab.Get();
         return tab ? tab->Button() : nullptr;
     }
-    const CharacterTab* tab = menu.CharacterTab();
+    const CharacterTab* tab = menu.characterTab.Get();
     return tab ? tab->Button() : nullptr;
 }
 

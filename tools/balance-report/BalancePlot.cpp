@@ -39,7 +39,7 @@ float AxisTop(float largest) {
         return 1.0f;
     }
     const float magnitude = std::pow(10.0f, std::floor(std::log10(largest)));
-    for (const float step : {1.0f, 2.0f, 5.0f, 10.0f}) {
+    for (const float step : {1.0f, 2.0f, 2.5f, 5.0f, 10.0f}) {
         if (step * magnitude >= largest) {
             return step * magnitude;
         }
