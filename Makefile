@@ -4,7 +4,7 @@ BUILD_DIR := build
 RELEASE_DIR := build-release
 ARGS ?=
 
-.PHONY: deps configure build release play test test-asan bench format clean
+.PHONY: deps configure build release play test test-asan bench soak balance screenshots format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,17 @@ test-asan: deps
 
 bench: release
 	@bash scripts/run-benchmarks.sh $(RELEASE_DIR)
+
+# Long runs, not part of `make test`: 1000 unattended levels and 1000 kills of a saving child; the bot's
+# difficulty curve over both worlds; the README's pictures.
+soak: build
+	@bash scripts/soak.sh $(BUILD_DIR)
+
+balance: build
+	@bash scripts/balance.sh $(BUILD_DIR)
+
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD_DIR)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

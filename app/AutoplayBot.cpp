@@ -5,6 +5,7 @@
 
 #include "app/ScreenTap.h"
 #include "enemies/IEnemyBehavior.h"
+#include "enemies/units/IHealth.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -57,14 +58,27 @@ int RoomKey() {
            LevelSystem::LevelController::CurrentRoomIndex();
 }
 
+// The health the room's living enemies have left: wearing it down is progress too, since a boss takes
+// longer than a minute to kill with a weak gun.
+float EnemyHealthLeft() {
+    float total = 0.0f;
+    for (const IEnemyBehavior* enemy : LevelSystem::ActiveRoom::GetAliveEnemies()) {
+        if (const auto* health = dynamic_cast<const IHealth*>(enemy)) {
+            total += health->CurrentHealth();
+        }
+    }
+    return total;
+}
+
 }  // namespace
 
-void AutoplayBot::Start(std::optional<int> levels, Pages pages) {
+void AutoplayBot::Start(std::optional<int> levels, Pages pages, bool buyUpgrades) {
     Engine::GameObject* object = Engine::GameObject::Create("Autoplay Bot");
     Engine::DontDestroyOnLoad(object);
     auto* bot = object->AddComponent<AutoplayBot>();
     bot->levelsToPlay = levels;
     bot->pagesAnswered = pages;
+    bot->buysUpgrades = buyUpgrades;
     IEnemyBehavior::OnDiedEvent.Add(bot, &AutoplayBot::OnEnemyDied);
 }
 
@@ -82,12 +96,17 @@ void AutoplayBot::Update() {
         return;
     }
     ReleaseTap();
+    levelRecord.SampleHealth(ICharacterBehaviour::Live());
     sinceTap += Engine::Time::unscaledDeltaTime;
     sinceScreenShown += Engine::Time::unscaledDeltaTime;
     if (AnswerScreens()) {
         steering.Release();
     } else {
         PlayRoom();
+    }
+    if (shopper.StepsTaken() != shopperSteps) {
+        shopperSteps = shopper.StepsTaken();
+        MarkProgress();
     }
     WatchProgress();
 }
@@ -122,13 +141,26 @@ bool AutoplayBot::AnswerTopScreen() {
         Tap(suggestion->continueButton.Get());
         return true;
     }
-    if (UIMainMenu* menu = DisplayedPage<UIMainMenu>()) {
-        if (pagesAnswered == Pages::All) {
-            Tap(menu->tapToPlayButton.Get());
-        }
+    if (buysUpgrades && shopper.AnswerUpgradePages([this](Engine::Button* button) { return Tap(button); },
+                                                   Engine::Time::unscaledDeltaTime)) {
         return true;
     }
+    if (UIMainMenu* menu = DisplayedPage<UIMainMenu>()) {
+        return AnswerMainMenu(*menu);
+    }
     return false;
+}
+
+// Shops first when it buys upgrades, then plays.
+bool AutoplayBot::AnswerMainMenu(UIMainMenu& menu) {
+    if (pagesAnswered != Pages::All) {
+        return true;
+    }
+    const auto tap = [this](Engine::Button* button) { return Tap(button); };
+    if (!buysUpgrades || !shopper.AnswerMainMenu(menu, tap, Engine::Time::unscaledDeltaTime)) {
+        Tap(menu.tapToPlayButton.Get());
+    }
+    return true;
 }
 
 // The stand-in ads take the whole screen: close an interstitial, and take a rewarded video's reward.
@@ -153,9 +185,14 @@ void AutoplayBot::OnLevelComplete() {
         return;
     }
     completeAnswered = true;
+    shopper.OnLevelComplete();
     ++levelsCompleted;
     MarkProgress();
     PrintProgress("level complete");
+    std::printf(
+        "%s\n",
+        BotLevelRecord::Line(levelRecord.Finish(levelsCompleted, Engine::Time::time, Coins())).c_str());
+    std::fflush(stdout);
     if (levelsToPlay && levelsCompleted >= *levelsToPlay) {
         Finish(0, "done");
     }
@@ -166,6 +203,7 @@ void AutoplayBot::OnGameOver(Engine::Button* revive, Engine::Button* replay) {
     if (!gameOverAnswered) {
         gameOverAnswered = true;
         ++deaths;
+        levelRecord.OnDeath();
         MarkProgress();
         PrintProgress("died");
     }
@@ -217,6 +255,8 @@ void AutoplayBot::PlayRoom() {
     if (const int key = RoomKey(); key != roomKey) {
         roomKey = key;
         roomPlayer.Reset();
+        levelRecord.OnRoomEntered(LevelSystem::ActiveRoom::CurrentWorldIndex(),
+                                  LevelSystem::ActiveRoom::CurrentLevelIndex(), Engine::Time::time, Coins());
         lowestGoalDistance = 0.0f;
         MarkProgress();
         PrintProgress("room");
@@ -225,9 +265,14 @@ void AutoplayBot::PlayRoom() {
     steering.Steer(character->CharacterTransform()->position(), direction);
 }
 
-// Progress is a kill, a new room, a death, a completed level or the character getting nearer to where it
-// walks.
+// Progress is a kill, damage dealt, a new room, a death, a completed level, an upgrade bought or the
+// character getting nearer to where it walks.
 void AutoplayBot::WatchProgress() {
+    const float healthLeft = EnemyHealthLeft();
+    if (healthLeft < enemyHealthLeft) {
+        sinceProgress = 0.0f;
+    }
+    enemyHealthLeft = healthLeft;
     const float goal = roomPlayer.GoalDistance();
     if (goal > 0.0f && (lowestGoalDistance == 0.0f || goal < lowestGoalDistance - 0.5f)) {
         lowestGoalDistance = goal;

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/BotLevelRecord.h"
 #include "app/BotRoomPlayer.h"
 #include "app/BotSteering.h"
+#include "app/BotUpgradeShopper.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -14,12 +16,13 @@ class Button;
 namespace Lumaris::Ironpact {
 
 class IEnemyBehavior;
+class UIMainMenu;
 
 // Plays the game unattended through the input a player has: the movement keys or the floating joystick
 // in rooms and taps on the pages' buttons. It reads the game's state and changes nothing of it. It prints
 // a progress line per room and per completed level on standard output and a summary at the end, and ends
 // the run after `levels` completed levels (exit code 0) or after a minute of game time without progress
-// (exit code 3).
+// (exit code 3). Each completed level also prints an "[Autoplay] level ..." line of what it cost.
 class AutoplayBot : public Engine::Behaviour {
 public:
     static constexpr int STUCK_EXIT_CODE = 3;
@@ -32,8 +35,9 @@ public:
     // the complete page, whose taps and shots the script times itself.
     enum class Pages { All, LeaveMenuAndCompleteToScript };
 
-    // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on.
-    static void Start(std::optional<int> levels, Pages pages = Pages::All);
+    // Starts the bot on an object of its own that outlives scene loads; without `levels` it plays on. With
+    // `buyUpgrades` it spends its coins on the upgrade pages on the main menu before each level.
+    static void Start(std::optional<int> levels, Pages pages = Pages::All, bool buyUpgrades = false);
 
     void Update() override;
     void OnDestroy() override;
@@ -45,6 +49,7 @@ private:
     bool AnswerScreens();
     bool AnswerTopScreen();
     bool AnswerAds();
+    bool AnswerMainMenu(UIMainMenu& menu);
     void OnLevelComplete();
     void OnGameOver(Engine::Button* revive, Engine::Button* replay);
     // False when the button is not there yet or a tap was just made.
@@ -59,6 +64,10 @@ private:
 
     BotSteering steering;
     BotRoomPlayer roomPlayer;
+    BotLevelRecord levelRecord;
+    BotUpgradeShopper shopper;
+    bool buysUpgrades = false;
+    int shopperSteps = 0;
     std::optional<int> levelsToPlay;
     Pages pagesAnswered = Pages::All;
     int levelsCompleted = 0;
@@ -67,6 +76,7 @@ private:
     int revives = 0;
     int roomKey = -1;
     float lowestGoalDistance = 0.0f;
+    float enemyHealthLeft = 0.0f;
     float sinceProgress = 0.0f;
     float sinceTap = 0.0f;
     // The button last asked for, and how long it has been up.

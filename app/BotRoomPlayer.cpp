@@ -28,10 +28,16 @@ constexpr float kRangeShare = 0.8f;
 constexpr float kBlockedStandSeconds = 4.0f;
 constexpr float kCloseInSeconds = 2.0f;
 constexpr float kCloseInShare = 0.3f;
+// Walking this long without getting this much nearer to the target means the way goes no nearer.
+constexpr float kApproachStalledSeconds = 2.0f;
+constexpr float kApproachStep = 0.3f;
+constexpr float kBackOffSeconds = 1.0f;
 // A bullet matters while it is this near and would pass this close.
 constexpr float kThreatLookAhead = 5.0f;
 constexpr float kThreatWidth = 1.2f;
 constexpr float kDodgeSeconds = 0.35f;
+constexpr float kMaxDodgingSeconds = 1.5f;
+constexpr float kNoDodgeSeconds = 2.0f;
 // Drops farther than this are left; so is a drop search that runs this long (it may be out of reach).
 constexpr float kDropReach = 20.0f;
 constexpr float kDropSearchSeconds = 8.0f;
@@ -48,21 +54,33 @@ float FlatDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
 
 void BotRoomPlayer::Reset() {
     dodgeLeft = 0.0f;
+    dodgingFor = 0.0f;
+    noDodgeLeft = 0.0f;
     standingTarget = nullptr;
     standingFor = 0.0f;
     closeInLeft = 0.0f;
+    backOffLeft = 0.0f;
     dropSearchLeft = kDropSearchSeconds;
     goalDistance = 0.0f;
+    unstick.Reset();
 }
 
 Engine::Vector3 BotRoomPlayer::Direction(const ICharacterBehaviour& character, float deltaTime) {
     const Engine::Vector3 position = character.CharacterTransform()->position();
+    return unstick.Steer(position, Choose(character, position, deltaTime), deltaTime);
+}
+
+Engine::Vector3 BotRoomPlayer::Choose(const ICharacterBehaviour& character, const Engine::Vector3& position,
+                                      float deltaTime) {
     Engine::Vector3 direction{0.0f};
     if (Dodge(position, deltaTime, direction)) {
         return direction;
     }
     if (IEnemyBehavior* enemy = NearestEnemy(position)) {
-        return Fight(character, position, *enemy, deltaTime);
+        // One the room still waits for that cannot be hurt yet (a boss hiding until the player comes near)
+        // is walked up to.
+        return enemy->IsDead() ? WalkTo(position, enemy->EnemyTransform()->position())
+                               : Fight(character, position, *enemy, deltaTime);
     }
     standingTarget = nullptr;
     Engine::Vector3 target{0.0f};
@@ -77,14 +95,27 @@ Engine::Vector3 BotRoomPlayer::Direction(const ICharacterBehaviour& character, f
     return Engine::Vector3{0.0f};
 }
 
+// Under steady fire one dodge follows another and the bot would never fight back: after dodging for a
+// while it takes the hits for a moment instead.
 bool BotRoomPlayer::Dodge(const Engine::Vector3& position, float deltaTime, Engine::Vector3& direction) {
     if (dodgeLeft > 0.0f) {
         dodgeLeft -= deltaTime;
+        dodgingFor += deltaTime;
         direction = dodgeDirection;
         return true;
     }
+    if (noDodgeLeft > 0.0f) {
+        noDodgeLeft -= deltaTime;
+        return false;
+    }
     Engine::Vector3 sideStep{0.0f};
     if (!FindThreat(position, sideStep)) {
+        dodgingFor = 0.0f;
+        return false;
+    }
+    if (dodgingFor > kMaxDodgingSeconds) {
+        dodgingFor = 0.0f;
+        noDodgeLeft = kNoDodgeSeconds;
         return false;
     }
     dodgeDirection = sideStep;
@@ -127,17 +158,45 @@ Engine::Vector3 BotRoomPlayer::Fight(const ICharacterBehaviour& character, const
         standingTarget = &enemy;
         standingFor = 0.0f;
         closeInLeft = 0.0f;
+        backOffLeft = 0.0f;
+        nearestApproach = distance;
+        approachStalledFor = 0.0f;
     }
-    const float range = AttackRange(character) * (closeInLeft > 0.0f ? kCloseInShare : kRangeShare);
+    const float gunRange = AttackRange(character);
+    if (backOffLeft > 0.0f) {
+        backOffLeft -= deltaTime;
+        goalDistance = 0.0f;
+        return Flat(position - enemyPosition);
+    }
+    const float range = gunRange * (closeInLeft > 0.0f ? kCloseInShare : kRangeShare);
+    // The way may end short of the enemy (it stands where the floor does not reach): within the gun's
+    // range the character then stands and fires from as near as it got, instead of pressing on.
     if (distance > range) {
-        closeInLeft = std::max(0.0f, closeInLeft - deltaTime);
-        return WalkTo(position, enemyPosition);
+        if (distance < nearestApproach - kApproachStep) {
+            nearestApproach = distance;
+            approachStalledFor = 0.0f;
+        } else {
+            approachStalledFor += deltaTime;
+        }
+        const bool cannotGetNearer =
+            closeInLeft <= 0.0f && approachStalledFor > kApproachStalledSeconds && distance <= gunRange;
+        if (!cannotGetNearer) {
+            closeInLeft = std::max(0.0f, closeInLeft - deltaTime);
+            return WalkTo(position, enemyPosition);
+        }
     }
     goalDistance = 0.0f;
     standingFor += deltaTime;
     if (standingFor > kBlockedStandSeconds) {
         standingFor = 0.0f;
-        closeInLeft = kCloseInSeconds;
+        // Already close and still nothing: step back and come again, which gives the gun a new look.
+        if (distance <= gunRange * kCloseInShare) {
+            backOffLeft = kBackOffSeconds;
+        } else {
+            closeInLeft = kCloseInSeconds;
+        }
+        nearestApproach = distance;
+        approachStalledFor = 0.0f;
     }
     return Engine::Vector3{0.0f};
 }
@@ -185,9 +244,9 @@ float BotRoomPlayer::AttackRange(const ICharacterBehaviour& character) {
 IEnemyBehavior* BotRoomPlayer::NearestEnemy(const Engine::Vector3& position) {
     IEnemyBehavior* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (IEnemyBehavior* enemy : LevelSystem::ActiveRoom::GetAliveEnemies()) {
+    for (IEnemyBehavior* enemy : LevelSystem::ActiveRoom::Enemies()) {
         const Engine::Transform* transform = enemy->EnemyTransform();
-        if (!transform) {
+        if (!transform || !enemy->CountsAsAliveInRoom()) {
             continue;
         }
         const float distance = FlatDistance(position, transform->position());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BotUnstick.h"
 #include "engine/math/Types.h"
 
 namespace Lumaris::Ironpact {
@@ -20,6 +21,8 @@ public:
     float GoalDistance() const { return goalDistance; }
 
 private:
+    Engine::Vector3 Choose(const ICharacterBehaviour& character, const Engine::Vector3& position,
+                           float deltaTime);
     // Set while a dodge lasts.
     bool Dodge(const Engine::Vector3& position, float deltaTime, Engine::Vector3& direction);
     bool FindThreat(const Engine::Vector3& position, Engine::Vector3& sideStep) const;
@@ -33,12 +36,18 @@ private:
 
     Engine::Vector3 dodgeDirection{0.0f};
     float dodgeLeft = 0.0f;
+    float dodgingFor = 0.0f;
+    float noDodgeLeft = 0.0f;
     // Time spent standing in range of the same enemy; a long stand means the line of fire is blocked.
     IEnemyBehavior* standingTarget = nullptr;
     float standingFor = 0.0f;
     float closeInLeft = 0.0f;
+    float backOffLeft = 0.0f;
+    float nearestApproach = 0.0f;
+    float approachStalledFor = 0.0f;
     float dropSearchLeft = 0.0f;
     float goalDistance = 0.0f;
+    BotUnstick unstick;
 };
 
 }  // namespace Lumaris::Ironpact

@@ -43,9 +43,10 @@ bool GameSetup::Run(const Engine::AppOptions& options, std::vector<InputStep> in
     }
     if (options.autoplay) {
         Engine::Input::IgnoreRealDevices(true);  // only the bot's input counts
-        AutoplayBot::Start(options.autoplayLevels, options.inputScript.empty()
-                                                       ? AutoplayBot::Pages::All
-                                                       : AutoplayBot::Pages::LeaveMenuAndCompleteToScript);
+        AutoplayBot::Start(options.autoplayLevels,
+                           options.inputScript.empty() ? AutoplayBot::Pages::All
+                                                       : AutoplayBot::Pages::LeaveMenuAndCompleteToScript,
+                           options.autoplayUpgrades);
     }
     return true;
 }

@@ -13,6 +13,38 @@
 #include "presentation/ui/UIController.h"
 
 namespace Lumaris::Ironpact {
+namespace {
+
+// Depth first, in sibling order: whether an object so named is active in the hierarchy.
+bool IsActiveObject(Engine::Transform* node, const std::string& name) {
+    const Engine::GameObject* object = node->gameObject();
+    if (!object->activeInHierarchy()) {
+        return false;
+    }
+    if (object->name() == name) {
+        return true;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (IsActiveObject(node->GetChild(i), name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsActiveObject(const std::string& name) {
+    for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes()) {
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (IsActiveObject(root->transform(), name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void InputScriptPlayer::Start(std::vector<InputStep> steps) {
     Engine::GameObject* object = Engine::GameObject::Create("Input Script");
     Engine::DontDestroyOnLoad(object);
@@ -99,6 +131,14 @@ bool InputScriptPlayer::RunStep() {
             return elapsed >= step.seconds;
         case InputStep::Kind::WaitPage:
             if (IsPageOpen(step.name)) {
+                return true;
+            }
+            if (elapsed >= step.seconds) {
+                TimeOut();
+            }
+            return false;
+        case InputStep::Kind::WaitObject:
+            if (IsActiveObject(step.name)) {
                 return true;
             }
             if (elapsed >= step.seconds) {

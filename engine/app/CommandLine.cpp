@@ -75,6 +75,7 @@ const std::map<std::string, bool AppOptions::*>& Flags() {
         {"--headless", &AppOptions::headless},
         {"--fixed-step", &AppOptions::fixedStep},
         {"--autoplay", &AppOptions::autoplay},
+        {"--autoplay-upgrades", &AppOptions::autoplayUpgrades},
     };
     return flags;
 }
@@ -111,6 +112,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             return result;
         }
     }
+    result.options.autoplay = result.options.autoplay || result.options.autoplayUpgrades;
     if (!result.options.screenshot.empty() && !result.options.frames) {
         result.error = "--screenshot needs --frames N (the screenshot is of the last frame)";
     }
@@ -134,7 +136,9 @@ std::string CommandLine::Usage(const std::string& program, const std::string& de
            "  --window WxH         size of the window in pixels (default 1280x720)\n"
            "  --input FILE         play the scripted input steps in FILE (see the README)\n"
            "  --autoplay           let the input bot play the game\n"
-           "  --autoplay-levels N  the bot stops after N completed levels (implies --autoplay)\n";
+           "  --autoplay-levels N  the bot stops after N completed levels (implies --autoplay)\n"
+           "  --autoplay-upgrades  between levels the bot spends its coins on upgrades (implies "
+           "--autoplay)\n";
 }
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ struct AppOptions {
     std::string inputScript;            // steps of scripted input (empty: none)
     bool autoplay = false;              // the input bot plays the game
     std::optional<int> autoplayLevels;  // the bot stops after this many completed levels
+    bool autoplayUpgrades = false;      // between levels the bot buys upgrades (implies autoplay)
 };
 
 // Parses the executable's options. On a bad option or value `error` says what is wrong.

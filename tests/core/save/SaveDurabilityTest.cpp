@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -114,11 +116,23 @@ int LastReported(int pipe, int previous) {
     return value;
 }
 
+// How many times the kill test kills its child: a few dozen in the suite, as many as the soak asks for
+// through IRONPACT_SAVE_KILLS.
+int KillsToMake() {
+    const char* asked = std::getenv("IRONPACT_SAVE_KILLS");
+    const int kills = asked ? std::atoi(asked) : 0;
+    return kills > 0 ? kills : 30;
+}
+
 TEST_F(SaveDurabilityTest, EveryKillLeavesThePreviousOrTheNewSave) {
     Lumaris::SaveWriter::Instance().Stop();  // the child must be forked from a single thread
     std::mt19937 random(3);
     int confirmed = 0;
-    for (int kill = 0; kill < 30; ++kill) {
+    int heldPrevious = 0;
+    int heldNew = 0;
+    int beforeFirstSave = 0;
+    const int kills = KillsToMake();
+    for (int kill = 0; kill < kills; ++kill) {
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
         const pid_t child = fork();
@@ -137,14 +151,22 @@ TEST_F(SaveDurabilityTest, EveryKillLeavesThePreviousOrTheNewSave) {
         close(channel[0]);
         if (!SaveExists()) {
             EXPECT_EQ(reported, 0) << "a confirmed save vanished";
+            ++beforeFirstSave;
             continue;
         }
         const int stored = StoredValue(StoredRecord());
         EXPECT_TRUE(stored == reported || stored == reported + 1)
             << "kill " << kill << ": stored " << stored << ", last confirmed " << reported;
+        if (stored == reported) {
+            ++heldPrevious;
+        } else {
+            ++heldNew;
+        }
         confirmed = stored;
     }
     EXPECT_GT(confirmed, 0);
+    std::printf("[Save kills] kills %d: previous state %d, new state %d, before the first save %d\n", kills,
+                heldPrevious, heldNew, beforeFirstSave);
 }
 
 // A save handed to the writer thread in the last frame is on disk once the app's explicit shutdown

@@ -61,6 +61,7 @@ TEST(InputScriptRunTest, AWaitThatRunsOutEndsTheRunWithExitCode3) {
     };
     const Case cases[] = {
         {"wait-page UIComplete 1\nquit\n", "[Input] timeout: wait-page UIComplete 1\n"},
+        {"wait-object No Such Object 1\nquit\n", "[Input] timeout: wait-object No Such Object 1\n"},
         {"wait-page UIMainMenu 30\ntap No Such Button\nquit\n", "[Input] not found: tap No Such Button\n"},
     };
     for (const Case& c : cases) {

@@ -39,18 +39,22 @@ TEST(CommandLineTest, ALevelCountLetsTheBotPlay) {
         std::vector<std::string> arguments;
         bool autoplay;
         std::optional<int> levels;
+        bool upgrades = false;
     };
     const Case cases[] = {
         {{}, false, std::nullopt},
         {{"--autoplay"}, true, std::nullopt},
         {{"--autoplay-levels", "3"}, true, 3},
         {{"--autoplay", "--autoplay-levels=2"}, true, 2},
+        {{"--autoplay-upgrades"}, true, std::nullopt, true},
+        {{"--autoplay-upgrades", "--autoplay-levels", "5"}, true, 5, true},
     };
     for (const Case& c : cases) {
         const auto result = CommandLine::Parse(c.arguments);
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(result.options.autoplay, c.autoplay);
         EXPECT_EQ(result.options.autoplayLevels, c.levels);
+        EXPECT_EQ(result.options.autoplayUpgrades, c.upgrades);
     }
 }
 
