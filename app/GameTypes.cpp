@@ -27,6 +27,7 @@
 #include "progression/currency/CurrencyTypes.h"
 #include "progression/experience/ExperienceTypes.h"
 #include "progression/screens/ScreenTypes.h"
+#include "progression/upgradepages/UpgradePagesTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
 #include "services/monetization/MonetizationTypes.h"
 
@@ -60,6 +61,7 @@ void RegisterGameTypes() {
     RegisterUnitsTypes();
     RegisterBossesTypes();
     RegisterScreenTypes();
+    RegisterUpgradePagesTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 

@@ -35,6 +35,9 @@ void UIMainMenu::Init() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Initialise();
     }
+    if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
+        tab->Initialise();
+    }
     if (OverlayUI* overlay = overlayUI.Get()) {
         overlay->Initialise();
     }
@@ -75,6 +78,9 @@ void UIMainMenu::UpdateLevelText() {
 void UIMainMenu::PlayShowAnimation() {
     playPressed = false;
     OverlayUI::ShowOverlay();
+    if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
+        tab->OnWindowOpened();
+    }
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Show();
     }
@@ -117,7 +123,12 @@ void UIMainMenu::PlayButton() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Hide();
     }
-    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, {});
+    Engine::Ref<Ironpact::WeaponTab> tab = weaponTab;
+    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [tab] {
+        if (tab) {
+            tab->OnWindowClosed();
+        }
+    });
     Overlay::Show(OVERLAY_DURATION, [] {
         LevelController::OnGameStarted(false);
         Overlay::Hide(OVERLAY_DURATION, {});

@@ -13,6 +13,7 @@
 #include "presentation/ui/OverlayUI.h"
 #include "presentation/ui/UIPage.h"
 #include "progression/screens/LevelProgressionPanel.h"
+#include "progression/upgradepages/WeaponTab.h"
 
 namespace Lumaris::Ironpact {
 
@@ -37,6 +38,7 @@ public:
     Engine::Ref<Engine::GameObject> tapToPlayObject;
     Engine::Ref<Engine::Button> tapToPlayButton;
     Engine::Ref<Engine::RectTransform> bottomPanelRectTransform;
+    Engine::Ref<Ironpact::WeaponTab> weaponTab;
     Engine::Ref<OverlayUI> overlayUI;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
 
@@ -51,6 +53,7 @@ public:
     LevelProgressionPanel* GetLevelProgressionPanel() const { return levelProgressionPanel.Get(); }
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
+    Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }
     static void SetDotsBackground(Engine::GameObject* background) { dotsBackground = background; }
@@ -73,6 +76,6 @@ private:
 };
 IRONPACT_REFLECT(UIMainMenu, experienceSlot, levelProgressionPanel, areaAndPowerPanel, loadingcanvas,
                  areaText, recomendedPowerText, settingsButton, tapToPlayObject, tapToPlayButton,
-                 bottomPanelRectTransform, overlayUI, dotsBackPrefab)
+                 bottomPanelRectTransform, weaponTab, overlayUI, dotsBackPrefab)
 
 }  // namespace Lumaris::Ironpact

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Lumaris::Ironpact {
+void RegisterUpgradePagesTypes();
+}  // namespace Lumaris::Ironpact
