@@ -25,6 +25,7 @@ const std::map<std::string, StepForm>& StepForms() {
     static const std::map<std::string, StepForm> forms = {
         {"wait", {InputStep::Kind::Wait, false, true, "wait SECONDS"}},
         {"wait-page", {InputStep::Kind::WaitPage, true, true, "wait-page CLASS TIMEOUT"}},
+        {"wait-gone", {InputStep::Kind::WaitGone, true, true, "wait-gone NAME TIMEOUT"}},
         {"tap", {InputStep::Kind::Tap, true, false, "tap NAME"}},
         {"key", {InputStep::Kind::Key, true, true, "key KEY SECONDS"}},
         {"pad", {InputStep::Kind::Pad, true, false, "pad BUTTON"}},

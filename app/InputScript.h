@@ -11,12 +11,12 @@ namespace Lumaris::Ironpact {
 
 // One step of a scripted input file, as written on its line.
 struct InputStep {
-    enum class Kind { Wait, WaitPage, Tap, Key, Pad, Shot, Quit };
+    enum class Kind { Wait, WaitPage, WaitGone, Tap, Key, Pad, Shot, Quit };
 
     Kind kind = Kind::Wait;
     std::string text;      // the line as written, for the log
     std::string name;      // page class, object name, key name, pad button or file
-    float seconds = 0.0f;  // wait time, page time-out or key hold time
+    float seconds = 0.0f;  // wait time, page or object time-out, or key hold time
 };
 
 // The steps of an --input file: one per line, blank lines and lines starting with '#' skipped. Names

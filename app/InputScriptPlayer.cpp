@@ -45,6 +45,33 @@ Engine::RectTransform* FindActiveRect(const std::string& name) {
     return nullptr;
 }
 
+bool IsActiveObjectNamed(Engine::Transform* node, const std::string& name) {
+    Engine::GameObject* object = node->gameObject();
+    if (!object->activeInHierarchy()) {
+        return false;
+    }
+    if (object->name() == name) {
+        return true;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (IsActiveObjectNamed(node->GetChild(i), name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsAnyActiveObjectNamed(const std::string& name) {
+    for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes()) {
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (IsActiveObjectNamed(root->transform(), name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void InputScriptPlayer::Start(std::vector<InputStep> steps) {
@@ -133,6 +160,14 @@ bool InputScriptPlayer::RunStep() {
             return elapsed >= step.seconds;
         case InputStep::Kind::WaitPage:
             if (IsPageOpen(step.name)) {
+                return true;
+            }
+            if (elapsed >= step.seconds) {
+                TimeOut();
+            }
+            return false;
+        case InputStep::Kind::WaitGone:
+            if (!IsAnyActiveObjectNamed(step.name)) {
                 return true;
             }
             if (elapsed >= step.seconds) {
