@@ -27,6 +27,7 @@
 #include "progression/currency/CurrencyTypes.h"
 #include "progression/experience/ExperienceTypes.h"
 #include "progression/screens/ScreenTypes.h"
+#include "progression/tutorial/TutorialTypes.h"
 #include "progression/upgradepages/UpgradePagesTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
 #include "services/monetization/MonetizationTypes.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
     RegisterBossesTypes();
     RegisterScreenTypes();
     RegisterUpgradePagesTypes();
+    RegisterTutorialTypes();
     Engine::RecordTypes::Register<ScreenSettings, InitModule>("ScreenSettings");
 }
 

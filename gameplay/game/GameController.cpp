@@ -30,6 +30,7 @@
 #include "progression/screens/UIGame.h"
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
+#include "progression/tutorial/TutorialController.h"
 #include "progression/upgrades/UpgradesController.h"
 #include "services/ads/AdsManager.h"
 
@@ -82,6 +83,9 @@ void GameController::Awake() {
     uiController->Init();
     if (cameraController) {
         cameraController->Init();
+    }
+    if (auto* tutorials = GetComponent<TutorialController>()) {
+        tutorials->Initialise();
     }
     GetComponent<UpgradesController>()->Initialise();
     GetComponent<ParticlesController>()->Init();
