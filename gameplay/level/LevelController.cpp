@@ -570,7 +570,7 @@ void LevelController::InitialiseCharacterSuggestion() {
     const float lastProgression = range > 0.0f ? static_cast<float>(*x - *a) / range : 1.0f;
     const float currentProgression = range > 0.0f ? static_cast<float>(*x + e - *a) / range : 1.0f;
     if (auto* suggestion = UIController::GetPage<Ironpact::UICharacterSuggestion>()) {
-        suggestion->SetData(lastProgression, currentProgression, next->Name());
+        suggestion->SetData(lastProgression, currentProgression, next);
     }
     needCharacterSugession = true;
 }

@@ -39,7 +39,7 @@ void GameTestScript::Update() {
     if (suggestion && suggestion->IsPageDisplayed() && timer >= pageDelay) {
         timer = 0.0f;
         Engine::Debug::Log("[Game Test] Continue past the character suggestion");
-        UIController::HidePage<UICharacterSuggestion>([] { GameController::OnCharacterSugessionClosed(); });
+        UIController::HidePage<UICharacterSuggestion>();
     } else if (complete && complete->IsPageDisplayed() && timer >= pageDelay) {
         timer = 0.0f;
         Engine::Debug::Log("[Game Test] Continue");

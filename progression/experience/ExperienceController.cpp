@@ -5,6 +5,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/StringHash.h"
 #include "gameplay/character/ICharacterBehaviour.h"
+#include "gameplay/characters/CharactersController.h"
 #include "presentation/floating/FloatingTextController.h"
 #include "presentation/ui/UIController.h"
 #include "progression/experience/ExperienceHook.h"
@@ -49,6 +50,8 @@ void ExperienceController::Initialise() {
     }
     ExperienceHook::Set({&ExperienceController::GainXPPoints, &ExperienceController::ExperiencePoints,
                          &ExperienceController::GetXpPointsRequiredForLevel});
+    // Characters unlock by the experience level; without this link every run would read level 1.
+    CharactersController::SetExperienceLevelSource(&ExperienceController::CurrentLevel);
 }
 
 void ExperienceController::OnDestroy() {

@@ -9,6 +9,9 @@
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
 #include "progression/screens/UIRoomIndicator.h"
+#include "progression/upgradepages/CharacterPanelUI.h"
+#include "progression/upgradepages/CharacterTab.h"
+#include "progression/upgradepages/UICharactersPanel.h"
 
 namespace Lumaris::Ironpact {
 void RegisterScreenTypes() {
@@ -20,6 +23,9 @@ void RegisterScreenTypes() {
     Engine::ComponentRegistry::RegisterIfAbsent<UIRoomIndicator>("UIRoomIndicator");
     Engine::ComponentRegistry::RegisterIfAbsent<LevelProgressionPanel>("LevelProgressionPanel");
     Engine::ComponentRegistry::RegisterIfAbsent<BackgroundUI>("BackgroundUI");
+    Engine::ComponentRegistry::RegisterIfAbsent<UICharactersPanel>("UICharactersPanel");
+    Engine::ComponentRegistry::RegisterIfAbsent<CharacterPanelUI>("CharacterPanelUI");
+    Engine::ComponentRegistry::RegisterIfAbsent<CharacterTab>("CharacterTab");
 }
 
 }  // namespace Lumaris::Ironpact

@@ -35,6 +35,9 @@ void UIMainMenu::Init() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Initialise();
     }
+    if (CharacterTab* tab = characterTab.Get()) {
+        tab->Initialise();
+    }
     if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
         tab->Initialise();
     }
@@ -78,6 +81,9 @@ void UIMainMenu::UpdateLevelText() {
 void UIMainMenu::PlayShowAnimation() {
     playPressed = false;
     OverlayUI::ShowOverlay();
+    if (CharacterTab* tab = characterTab.Get()) {
+        tab->OnWindowOpened();
+    }
     if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
         tab->OnWindowOpened();
     }
@@ -123,10 +129,12 @@ void UIMainMenu::PlayButton() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Hide();
     }
-    Engine::Ref<Ironpact::WeaponTab> tab = weaponTab;
-    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [tab] {
-        if (tab) {
-            tab->OnWindowClosed();
+    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [character = characterTab, weapon = weaponTab] {
+        if (character) {
+            character->OnWindowClosed();
+        }
+        if (weapon) {
+            weapon->OnWindowClosed();
         }
     });
     Overlay::Show(OVERLAY_DURATION, [] {

@@ -13,6 +13,7 @@
 #include "presentation/ui/OverlayUI.h"
 #include "presentation/ui/UIPage.h"
 #include "progression/screens/LevelProgressionPanel.h"
+#include "progression/upgradepages/CharacterTab.h"
 #include "progression/upgradepages/WeaponTab.h"
 
 namespace Lumaris::Ironpact {
@@ -40,6 +41,7 @@ public:
     Engine::Ref<Engine::RectTransform> bottomPanelRectTransform;
     Engine::Ref<Ironpact::WeaponTab> weaponTab;
     Engine::Ref<OverlayUI> overlayUI;
+    Engine::Ref<Ironpact::CharacterTab> characterTab;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
 
     void Awake() override;
@@ -54,6 +56,7 @@ public:
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
     Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
+    Ironpact::CharacterTab* GetCharacterTab() const { return characterTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }
     static void SetDotsBackground(Engine::GameObject* background) { dotsBackground = background; }
@@ -76,6 +79,6 @@ private:
 };
 IRONPACT_REFLECT(UIMainMenu, experienceSlot, levelProgressionPanel, areaAndPowerPanel, loadingcanvas,
                  areaText, recomendedPowerText, settingsButton, tapToPlayObject, tapToPlayButton,
-                 bottomPanelRectTransform, weaponTab, overlayUI, dotsBackPrefab)
+                 bottomPanelRectTransform, weaponTab, overlayUI, characterTab, dotsBackPrefab)
 
 }  // namespace Lumaris::Ironpact

@@ -2,21 +2,19 @@
 
 #include <utility>
 
+#include "presentation/tween/ComponentValueCase.h"
+
 namespace Lumaris::Ironpact {
 
-TabAnimation::TabAnimation(Engine::RectTransform* rect, Engine::Vector2 result)
+TabAnimation::TabAnimation(Engine::RectTransform* rect, const Engine::Vector2& result)
     : TweenCaseFunction(rect, result) {
     if (rect) {
         startValue = rect->anchoredPosition();
     }
 }
 
-void TabAnimation::Invoke(float /*deltaTime*/) {
-    Engine::RectTransform* rect = Target();
-    if (!rect) {
-        return;
-    }
-    rect->SetAnchoredPosition(startValue + (resultValue - startValue) * EasedState());
+void TabAnimation::Invoke(float) {
+    Place(TweenLerp::Lerp(startValue, resultValue, EasedState()));
     if (isCompleted) {
         std::swap(startValue, resultValue);
         state = 0.0f;
@@ -25,8 +23,12 @@ void TabAnimation::Invoke(float /*deltaTime*/) {
 }
 
 void TabAnimation::DefaultComplete() {
+    Place(resultValue);
+}
+
+void TabAnimation::Place(const Engine::Vector2& position) const {
     if (Engine::RectTransform* rect = Target()) {
-        rect->SetAnchoredPosition(resultValue);
+        rect->SetAnchoredPosition(position);
     }
 }
 

@@ -6,14 +6,17 @@
 
 namespace Lumaris::Ironpact {
 
-// The endless bob of a main menu tab: it eases between its start and its result and, each time it
-// arrives, turns round, so it never completes until it is killed.
-class TabAnimation : public TweenCaseFunction<Engine::RectTransform, Engine::Vector2> {
+// A menu tab bobbing between where it stood and the result for as long as the case lives: each time the
+// progress reaches the end it starts over the other way, so it never completes and ends only when killed.
+class TabAnimation final : public TweenCaseFunction<Engine::RectTransform, Engine::Vector2> {
 public:
-    TabAnimation(Engine::RectTransform* rect, Engine::Vector2 result);
+    TabAnimation(Engine::RectTransform* rect, const Engine::Vector2& result);
 
     void Invoke(float deltaTime) override;
     void DefaultComplete() override;
+
+private:
+    void Place(const Engine::Vector2& position) const;
 };
 
 }  // namespace Lumaris::Ironpact
