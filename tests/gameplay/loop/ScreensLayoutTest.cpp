@@ -16,6 +16,7 @@
 #include "progression/screens/UIGame.h"
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
+#include "progression/upgradepages/UIWeaponPage.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr int MIN_TEXT_SIZE = 57;
 
 struct PageLayout {
-    UIPage* page;
+    const Engine::GameObject* root;
     std::vector<const char*> elements;
 };
 
@@ -41,8 +42,8 @@ protected:
     }
 
     void CheckPage(const PageLayout& layout, int width, int height) {
-        ASSERT_NE(layout.page, nullptr);
-        const Engine::GameObject* page = layout.page->gameObject();
+        ASSERT_NE(layout.root, nullptr);
+        const Engine::GameObject* page = layout.root;
         SCOPED_TRACE(page->name() + " at " + std::to_string(width) + "x" + std::to_string(height));
         std::vector<Engine::Rect> rects;
         for (const char* element : layout.elements) {
@@ -67,25 +68,32 @@ protected:
 TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWide) {
     StartGame();
     Play();  // pausing and resuming need a level in play
-    UIPage* menuPage = UIController::GetPage<UIMainMenu>();
-    UIPage* gamePage = UIController::GetPage<UIGame>();
-    const PageLayout menu = {
-        menuPage,
-        {"Experience", "Area And Power", "Settings Button", "Overlay UI/Coins", "Level Progression",
-         "Tap To Play/Prompt", "Bottom Panel/Character Tab", "Bottom Panel/Weapon Tab"}};
+    const Engine::GameObject* menuPage = UIController::GetPage<UIMainMenu>()->gameObject();
+    const Engine::GameObject* gamePage = UIController::GetPage<UIGame>()->gameObject();
+    const PageLayout menu = {menuPage,
+                             {"Experience", "Area And Power", "Settings Button", "Level Progression",
+                              "Tap To Play/Prompt", "Bottom Panel/Character Tab", "Bottom Panel/Weapon Tab"}};
+    // The overlay is a canvas of its own beside the pages, over the menu and the upgrade pages.
+    const PageLayout overlay = {UIController::MainCanvas()->gameObject(),
+                                {"Overlay UI/Coins", "Overlay UI/Power Indicator"}};
+    const PageLayout weapons = {
+        UIController::GetPage<UIWeaponPage>()->gameObject(),
+        {"Back Button", "Background/Title",
+         "Background/Scroll View/Viewport/Content/Weapon Panel(Clone)/Card",
+         "Background/Scroll View/Viewport/Content/Weapon Panel(Clone)/Upgrade State/Buy Button"}};
     const PageLayout game = {gamePage, {"Pause Button", "Rooms Panel", "Coins"}};
     const PageLayout pause = {gamePage,
                               {"Pause Panel/Title", "Pause Panel/Resume Button", "Pause Panel/Exit Button"}};
-    const PageLayout settings = {UIController::GetPage<UISettings>(),
+    const PageLayout settings = {UIController::GetPage<UISettings>()->gameObject(),
                                  {"Panel/Title", "Panel/Close", "Panel/Content/Sound",
                                   "Panel/Content/Vibration", "Panel/Content/Frame Rate", "Panel/Content/Help",
                                   "Panel/Content/Links/Privacy", "Panel/Content/Links/Terms"}};
     const PageLayout complete = {
-        UIController::GetPage<UIComplete>(),
+        UIController::GetPage<UIComplete>()->gameObject(),
         {"Content/Frame/Panel/Level", "Content/Frame/Panel/Coins", "Content/Frame/Panel/Stars",
          "Content/Frame/Panel/Cards", "Content/Tap To Continue"}};
     const PageLayout gameOver = {
-        UIController::GetPage<UIGameOver>(),
+        UIController::GetPage<UIGameOver>()->gameObject(),
         {"Content/Skull", "Content/Title", "Content/Revive Button", "Content/Tap To Continue"}};
     struct Window {
         int width;
@@ -96,6 +104,16 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
         UIController::ShowPage<UIMainMenu>();
         world_.StepSeconds(1.0);
         CheckPage(menu, window.width, window.height);
+        CheckPage({overlay.root, {"Overlay UI/Coins"}}, window.width, window.height);
+
+        UIController::HidePage<UIMainMenu>();
+        UIController::ShowPage<UIWeaponPage>();
+        world_.StepSeconds(1.0);
+        CheckPage(weapons, window.width, window.height);
+        CheckPage(overlay, window.width, window.height);
+        UIController::HidePage<UIWeaponPage>();
+        UIController::ShowPage<UIMainMenu>();
+        world_.StepSeconds(1.0);
 
         UIController::ShowPage<UISettings>();
         world_.StepSeconds(1.0);

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+
+namespace E2E {
+namespace {
+
+struct Colour {
+    int r, g, b;
+};
+
+bool IsGold(const Colour& c) {
+    return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
+}
+bool IsNavy(const Colour& c) {
+    return c.b > c.r + 30 && c.r < 70 && c.g < 90;
+}
+bool IsLightSlab(const Colour& c) {
+    return c.r > 225 && c.g > 230 && c.b > 235 && c.b < 250;
+}
+bool IsWhite(const Colour& c) {
+    return c.r > 250 && c.g > 250 && c.b > 250;
+}
+bool IsGreen(const Colour& c) {
+    return c.g > c.r + 70 && c.g > c.b + 70;
+}
+bool IsGrey(const Colour& c) {
+    return c.r > 140 && c.r < 190 && c.b > c.r && c.b - c.r < 40;
+}
+
+struct Probe {
+    const char* what;
+    int x, y;  // at 1280 x 720
+    bool (*expected)(const Colour&);
+};
+
+const std::vector<Probe> kWeaponPageProbes = {
+    {"navy back button at the top left", 30, 64, IsNavy},
+    {"white arrow of the back button", 56, 47, IsWhite},
+    {"gold bolt of the power indicator at the top centre", 583, 50, IsGold},
+    {"coin of the coin counter", 1057, 46, IsGold},
+    {"light slab under the title", 640, 195, IsLightSlab},
+    {"navy title", 641, 155, IsNavy},
+    {"gold frame of the selected pistol", 15, 430, IsGold},
+    {"white panel of the pistol", 107, 540, IsWhite},
+    {"the pistol's grey common card", 40, 240, IsGrey},
+    {"the micro gun's green uncommon card", 228, 240, IsGreen},
+    {"the grey padlock of the locked micro gun", 282, 530, IsGrey},
+};
+
+void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
+    ASSERT_FALSE(image.empty());
+    const float scale = static_cast<float>(image.height) / 720.0f;
+    for (const Probe& probe : probes) {
+        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
+        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
+        const unsigned char* pixel = image.At(x, y);
+        const Colour colour{pixel[0], pixel[1], pixel[2]};
+        EXPECT_TRUE(probe.expected(colour)) << probe.what << " at " << x << "," << y << ": " << colour.r
+                                            << "," << colour.g << "," << colour.b;
+    }
+}
+
+// From the main menu the weapons tab opens the weapon page over the menu's dots; back returns.
+ShotRun OpenWeaponPage(const std::string& window, const std::string& prefix) {
+    const std::string folder = MakeTempFolder(prefix);
+    const std::string script = folder + "/steps.txt";
+    std::ofstream(script) << "wait-page UIMainMenu 60\n"
+                             "wait 3.5\n"
+                             "tap Weapon Tab\n"
+                             "wait-page UIWeaponPage 10\n"
+                             "wait 0.3\n"
+                             "shot " +
+                                 folder +
+                                 "/weapons.png\n"
+                                 "tap Back Button\n"
+                                 "wait-page UIMainMenu 10\n"
+                                 "quit\n";
+    ShotRun shot;
+    shot.run = RunGame({"--fixed-step", "--data-dir", folder, "--window", window, "--input", script});
+    shot.image = LoadPng(folder + "/weapons.png");
+    return shot;
+}
+
+TEST(WeaponPageShotTest, TheWeaponsTabOpensTheWeaponPageAndBackReturnsToTheMenu) {
+    const ShotRun shot = OpenWeaponPage("1280x720", "ironpact-weapon-page");
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
+    EXPECT_NE(shot.run.errors.find("[Input] tap Back Button"), std::string::npos);
+    ExpectProbes(shot.image, kWeaponPageProbes);
+}
+
+TEST(WeaponPageShotTest, TheWeaponPageKeepsItsLookAtASmallerWindow) {
+    const ShotRun shot = OpenWeaponPage("960x540", "ironpact-weapon-page-small");
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
+    EXPECT_EQ(shot.image.width, 960);
+    ExpectProbes(shot.image, kWeaponPageProbes);
+}
+
+}  // namespace
+}  // namespace E2E
