@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawCollector.h"
 #include "engine/render/LineStrip.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -47,16 +48,30 @@ void LineRenderer::Collect(DrawCollector& collector) {
         return;
     }
     std::vector<LineStrip::Point> points(positions_.size());
+    float travelled = 0.0f;
     for (std::size_t i = 0; i < positions_.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(positions_.size() - 1);
         points[i].position = WorldPoint(i);
+        if (i > 0) {
+            travelled += glm::length(points[i].position - points[i - 1].position);
+        }
         points[i].width = (startWidth + (endWidth - startWidth) * t) * widthMultiplier;
         points[i].color =
             (colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t)) * tint;
-        points[i].u = t;
+        points[i].u = textureMode == LineTextureMode::Tile ? travelled : t;
     }
-    LineStrip::Build(points, loop, collector.cameraPosition(), vertices_, indices_);
-    collector.AddGeometry(tintTexture(), vertices_, indices_, *this);
+    const Vector3* facing = alignment == LineAlignment::Flat ? &Vectors::up : nullptr;
+    LineStrip::Build(points, loop, collector.cameraPosition(), vertices_, indices_, facing);
+    collector.AddGeometry(DrawnTexture(), vertices_, indices_, *this);
+}
+
+const Texture2D* LineRenderer::DrawnTexture() const {
+    if (!tileSprite.empty()) {
+        if (std::shared_ptr<Texture2D> pattern = SpriteAtlas::TileableTexture(tileSprite)) {
+            return pattern.get();
+        }
+    }
+    return tintTexture();
 }
 
 }  // namespace Engine

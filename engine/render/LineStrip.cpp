@@ -10,7 +10,8 @@ Vector3 SafeNormalize(const Vector3& value, const Vector3& fallback) {
 }  // namespace
 
 void LineStrip::Build(const std::vector<Point>& points, bool loop, const Vector3& cameraPosition,
-                      std::vector<GeometryVertex>& vertices, std::vector<std::uint32_t>& indices) {
+                      std::vector<GeometryVertex>& vertices, std::vector<std::uint32_t>& indices,
+                      const Vector3* facingNormal) {
     vertices.clear();
     indices.clear();
     const std::size_t count = points.size();
@@ -26,7 +27,8 @@ void LineStrip::Build(const std::vector<Point>& points, bool loop, const Vector3
                               : wraps       ? points[0].position
                                             : points[i].position;
         const Vector3 direction = SafeNormalize(next - previous, Vectors::forward);
-        const Vector3 toCamera = SafeNormalize(cameraPosition - points[i].position, Vectors::up);
+        const Vector3 toCamera =
+            facingNormal ? *facingNormal : SafeNormalize(cameraPosition - points[i].position, Vectors::up);
         const Vector3 side =
             SafeNormalize(glm::cross(direction, toCamera), Vectors::right) * (points[i].width * 0.5f);
         const Color32 color(points[i].color);

@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-// Builds a camera-facing ribbon through points: each point gets two vertices spread across the view
-// by its width. Used by line and trail renderers.
+// Builds a ribbon through points: each point gets two vertices spread by its width across the view, or,
+// given a facing normal, across the plane with that normal (a flat ribbon). Used by line and trail
+// renderers.
 class LineStrip {
 public:
     struct Point {
@@ -19,7 +20,8 @@ public:
     };
 
     static void Build(const std::vector<Point>& points, bool loop, const Vector3& cameraPosition,
-                      std::vector<GeometryVertex>& vertices, std::vector<std::uint32_t>& indices);
+                      std::vector<GeometryVertex>& vertices, std::vector<std::uint32_t>& indices,
+                      const Vector3* facingNormal = nullptr);
 };
 
 }  // namespace Engine

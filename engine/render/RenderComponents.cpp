@@ -45,7 +45,10 @@ inline auto IronpactFields(TypeTag<LineRenderer>) {
                   Field("widthMultiplier", &LineRenderer::widthMultiplier),
                   Field("startColor", &LineRenderer::startColor), Field("endColor", &LineRenderer::endColor),
                   Field("colorGradient", &LineRenderer::colorGradient),
-                  Accessor("positions", &LineRenderer::positions, &LineRenderer::SetPositions)));
+                  Accessor("positions", &LineRenderer::positions, &LineRenderer::SetPositions),
+                  Field("alignment", &LineRenderer::alignment),
+                  Field("textureMode", &LineRenderer::textureMode),
+                  Field("tileSprite", &LineRenderer::tileSprite)));
 }
 
 inline auto IronpactFields(TypeTag<TrailRenderer>) {

@@ -196,6 +196,33 @@ std::shared_ptr<Sprite> SpriteAtlas::Find(const std::string& name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
+std::shared_ptr<Texture2D> SpriteAtlas::TileableTexture(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Texture2D>> copies;
+    const std::shared_ptr<Sprite> sprite = Find(name);
+    if (!sprite || !sprite->texture()) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture2D>& copy = copies[name];
+    const Rect area = sprite->rect();
+    const int left = static_cast<int>(area.xMin());
+    const int bottom = static_cast<int>(area.yMin());
+    const int width = static_cast<int>(area.width);
+    const int height = static_cast<int>(area.height);
+    if (copy && copy->width() == width && copy->height() == height) {
+        return copy;
+    }
+    copy = std::make_shared<Texture2D>(width, height);
+    copy->SetName(name);
+    copy->wrapMode = TextureWrapMode::Repeat;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            copy->SetPixel(x, y, sprite->texture()->GetPixel(left + x, bottom + y));
+        }
+    }
+    copy->Apply();
+    return copy;
+}
+
 void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite) {
     if (sprite) {
         Registry()[sprite->name()] = std::move(sprite);

@@ -26,6 +26,9 @@ public:
 
     // Null when no sprite has the name.
     static std::shared_ptr<Sprite> Find(const std::string& name);
+    // A texture of its own holding just that sprite, repeating when sampled past its edges (for
+    // patterns tiled along lines). Made once per sprite; null when no sprite has the name.
+    static std::shared_ptr<Texture2D> TileableTexture(const std::string& name);
     // Adds (or replaces) a sprite made at run time.
     static void Add(std::shared_ptr<Sprite> sprite);
     static std::vector<std::string> Names();

@@ -16,8 +16,9 @@ void TutorialLabelBehaviour::Activate(const std::string& text, Engine::Transform
                                       const Engine::Vector3& labelOffset) {
     parentTransform = parent;
     offset = labelOffset;
-    if (label) {
-        label->text = text;
+    // The outline copies under the object spell the same text as the face.
+    for (Engine::TextMesh* mesh : gameObject()->GetComponentsInChildren<Engine::TextMesh>(true)) {
+        mesh->text = text;
     }
     gameObject()->SetActive(true);
     if (labelAnimation) {
