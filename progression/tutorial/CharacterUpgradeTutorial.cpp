@@ -90,6 +90,8 @@ void CharacterUpgradeTutorial::OnMainMenuPageOpened(UIPage* page, std::type_inde
     stepNumber = STEP_TUTORIAL_ACTIVATED;
     UIController::PageOpened.Remove(this, &CharacterUpgradeTutorial::OnMainMenuPageOpened);
     tab->Activate();
+    // Its bob is measured in the menu's bottom panel and would carry the lifted tab away from the hand.
+    tab->OnWindowClosed();
     if (Engine::Button* button = tab->Button()) {
         button->onClick.Add(this, &CharacterUpgradeTutorial::OnCharacterTabPressed);
     }
@@ -134,6 +136,8 @@ void CharacterUpgradeTutorial::OnCharactersPageOpened(UIPage* /*page*/, std::typ
 void CharacterUpgradeTutorial::OnCharacterUpgraded(CharacterType /*type*/, Character* /*character*/) {
     CharactersController::OnCharacterUpgradedEvent.Remove(this,
                                                           &CharacterUpgradeTutorial::OnCharacterUpgraded);
+    // A finished tutorial must not lift the panel again at the next change of input kind.
+    Control::OnInputChanged.Remove(this, &CharacterUpgradeTutorial::OnInputChanged);
     TutorialCanvasController::ResetTutorialCanvas();
     if (IsGamepad()) {
         UICharactersPanel* page = characterPanelUI.Get();

@@ -89,6 +89,8 @@ void WeaponUpgradeTutorial::OnMainMenuPageOpened(UIPage* page, std::type_index /
     UIController::PageOpened.Remove(this, &WeaponUpgradeTutorial::OnMainMenuPageOpened);
     stepNumber = STEP_TUTORIAL_ACTIVATED;
     tab->Activate();
+    // Its bob is measured in the menu's bottom panel and would carry the lifted tab away from the hand.
+    tab->OnWindowClosed();
     if (Engine::Button* button = tab->Button()) {
         button->onClick.Add(this, &WeaponUpgradeTutorial::OnWeaponTabPressed);
     }
@@ -119,6 +121,8 @@ void WeaponUpgradeTutorial::OnWeaponPageOpened(UIPage* /*page*/, std::type_index
 
 void WeaponUpgradeTutorial::OnWeaponUpgraded() {
     WeaponsController::OnWeaponUpgraded.Remove(this, &WeaponUpgradeTutorial::OnWeaponUpgraded);
+    // A finished tutorial must not lift the panel again at the next change of input kind.
+    Control::OnInputChanged.Remove(this, &WeaponUpgradeTutorial::OnInputChanged);
     TutorialCanvasController::ResetTutorialCanvas();
     if (IsGamepad()) {
         UIWeaponPage* page = weaponPageUI.Get();
