@@ -9,16 +9,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/ui/UIController.h"
 
 namespace Lumaris::Ironpact {
 namespace {
 
-// Depth first, in sibling order: the first object so named that is active in the hierarchy.
+// Depth first, in sibling order: the first object so named that is active in the hierarchy and on a
+// canvas that is drawn (a hidden page keeps its objects active with its canvas switched off).
 Engine::RectTransform* FindActiveRect(Engine::Transform* node, const std::string& name) {
     Engine::GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) {
+        return nullptr;
+    }
+    if (const auto* canvas = object->GetComponent<Engine::Canvas>(); canvas && !canvas->enabled()) {
         return nullptr;
     }
     if (object->name() == name) {

@@ -9,6 +9,7 @@
 #include "progression/tutorial/GamepadFocus.h"
 #include "progression/tutorial/TutorialCanvasController.h"
 #include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/TutorialPointer.h"
 
 namespace Lumaris::Ironpact {
 
@@ -123,9 +124,8 @@ void CharacterUpgradeTutorial::OnCharactersPageOpened(UIPage* /*page*/, std::typ
             GamepadFocus::Take({page->GamepadCloseButton()});
             Highlight(panel->GamepadButton());
             GamepadFocus::Give({panel->GamepadButton()});
-        } else if (Engine::Transform* upgradeButton = panel->UpgradeButtonTransform()) {
-            TutorialCanvasController::ActivatePointer(upgradeButton->position(),
-                                                      TutorialCanvasController::POINTER_TOPDOWN());
+        } else {
+            TutorialPointer::PointAt(panel->UpgradeButtonTransform());
         }
         CharactersController::OnCharacterUpgradedEvent.Add(this,
                                                            &CharacterUpgradeTutorial::OnCharacterUpgraded);
@@ -175,8 +175,7 @@ void CharacterUpgradeTutorial::LiftTab() {
         GamepadFocus::Take({weapon ? weapon->GamepadButton() : nullptr, settingsGamepadButton.Get(),
                             playGamepadButton.Get()});
     } else if (Engine::RectTransform* rect = tab->RectTransform()) {
-        TutorialCanvasController::ActivatePointer(rect->transform()->position(),
-                                                  TutorialCanvasController::POINTER_TOPDOWN());
+        TutorialPointer::PointAt(rect->transform());
     }
 }
 
@@ -189,9 +188,8 @@ void CharacterUpgradeTutorial::LiftPanel(CharacterPanelUI& panel) {
                             weapon ? weapon->GamepadButton() : nullptr, settingsGamepadButton.Get(),
                             playGamepadButton.Get()});
         Highlight(panel.GamepadButton());
-    } else if (Engine::Transform* upgradeButton = panel.UpgradeButtonTransform()) {
-        TutorialCanvasController::ActivatePointer(upgradeButton->position(),
-                                                  TutorialCanvasController::POINTER_TOPDOWN());
+    } else {
+        TutorialPointer::PointAt(panel.UpgradeButtonTransform());
     }
 }
 

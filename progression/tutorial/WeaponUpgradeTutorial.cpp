@@ -9,6 +9,7 @@
 #include "progression/tutorial/GamepadFocus.h"
 #include "progression/tutorial/TutorialCanvasController.h"
 #include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/TutorialPointer.h"
 #include "progression/upgrades/UpgradesController.h"
 
 namespace Lumaris::Ironpact {
@@ -168,8 +169,7 @@ void WeaponUpgradeTutorial::LiftTab() {
         GamepadFocus::Take({character ? character->GamepadButton() : nullptr, settingsGamepadButton.Get(),
                             playGamepadButton.Get()});
     } else if (Engine::RectTransform* rect = tab->RectTransform()) {
-        TutorialCanvasController::ActivatePointer(rect->transform()->position(),
-                                                  TutorialCanvasController::POINTER_TOPDOWN());
+        TutorialPointer::PointAt(rect->transform());
     }
 }
 
@@ -184,9 +184,8 @@ void WeaponUpgradeTutorial::LiftPanel(WeaponPanelUI& panel) {
                             playGamepadButton.Get()});
         WeaponTab* tab = weaponTab.Get();
         Highlight(tab ? tab->GamepadButton() : nullptr);
-    } else if (Engine::Transform* upgradeButton = panel.UpgradeButtonTransform()) {
-        TutorialCanvasController::ActivatePointer(upgradeButton->position(),
-                                                  TutorialCanvasController::POINTER_TOPDOWN());
+    } else {
+        TutorialPointer::PointAt(panel.UpgradeButtonTransform());
     }
 }
 

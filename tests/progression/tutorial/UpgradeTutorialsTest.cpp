@@ -76,6 +76,11 @@ protected:
     // The control kind turns to the gamepad. With no pad plugged in, the next frame turns it back, so
     // what follows is checked within the same frame.
     static void SwitchToGamepad() { Control::ChangeInputType(InputType::Gamepad); }
+    // The middle of the element on screen, whatever its pivot.
+    static Engine::Vector3 Middle(const Engine::RectTransform& rect) {
+        const auto corners = rect.worldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
     static void ExpectClose(const Engine::Vector3& a, const Engine::Vector3& b) {
         EXPECT_NEAR(a.x, b.x, 0.01f);
         EXPECT_NEAR(a.y, b.y, 0.01f);
@@ -106,7 +111,7 @@ TEST_P(CharacterTutorialMenuVisitTest, LiftsTheCharacterTabOnlyFromTheSecondLeve
     EXPECT_EQ(IsLifted(tab->RectTransform()), visit.lifted);
     EXPECT_EQ(HandShown(), visit.lifted);
     if (visit.lifted) {
-        ExpectClose(HandPosition(), tab->RectTransform()->transform()->position());
+        ExpectClose(HandPosition(), Middle(*tab->RectTransform()));
     }
     EXPECT_TRUE(CharacterTutorial()->IsRunning());
     EXPECT_FALSE(CharacterTutorial()->IsFinished());
@@ -150,7 +155,9 @@ TEST_F(UpgradeTutorialsTest, TheCharacterTutorialLeadsFromTheTabToTheUpgradeOfAn
     EXPECT_TRUE(TutorialCanvasController::ActiveTransformCase().dummyObject) << "the strip keeps its room";
     EXPECT_TRUE(page->GraphicRaycaster()->enabled());
     ASSERT_TRUE(HandShown());
-    ExpectClose(HandPosition(), panel->UpgradeButtonTransform()->position());
+    ExpectClose(
+        HandPosition(),
+        Middle(*panel->UpgradeButtonTransform()->gameObject()->GetComponent<Engine::RectTransform>()));
 
     SwitchToGamepad();
     EXPECT_FALSE(HandShown());
@@ -211,7 +218,9 @@ TEST_F(UpgradeTutorialsTest, TheWeaponTutorialEndsAtThePistolsUpgradeAndGivesBot
     ASSERT_EQ(WeaponTutorial()->StepNumber(), WeaponUpgradeTutorial::STEP_PAGE_OPENED);
     EXPECT_TRUE(IsLifted(panel->RectTransform()));
     ASSERT_TRUE(HandShown());
-    ExpectClose(HandPosition(), panel->UpgradeButtonTransform()->position());
+    ExpectClose(
+        HandPosition(),
+        Middle(*panel->UpgradeButtonTransform()->gameObject()->GetComponent<Engine::RectTransform>()));
 
     SwitchToGamepad();
     EXPECT_FALSE(HandShown());
