@@ -177,11 +177,60 @@ TEST_P(FirstLevelJourneyTest, TheBotPlaysTheFirstLevelAndTheMenuShowsWhatItEarne
     ASSERT_GT(coins, 0) << run.output;
     const std::string dump = DumpSave(folder);
     EXPECT_NE(dump.find(R"({\"currentLevel\":1,\"currentExperiencePoints\":20})"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(R"({\"isActive\":true,\"isFinished\":true,\"progress\":0})"), std::string::npos)
+        << "the first level's tutorial is over\n"
+        << dump;
     EXPECT_NE(dump.find("{\\\"amount\\\":" + std::to_string(coins) + "}"), std::string::npos) << coins << "\n"
                                                                                               << dump;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstLevelJourneyTest, testing::Values("1280x720", "960x540"));
+
+// The pixels of a box of the shot, at 1280 x 720, that pass a test.
+int CountInBox(const Image& image, int left, int top, int right, int bottom, bool (*passes)(const Colour&)) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* pixel = image.At(x, y);
+            count += passes(Colour{pixel[0], pixel[1], pixel[2]}) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A fresh player's first level: the chevron line leads from the character to the enemy under "KILL THE
+// ENEMY", and the pause button is hidden until the tutorial ends.
+TEST(PlayerJourneyTest, TheFirstLevelsTutorialPointsAtTheEnemyWithTheGameUnpausable) {
+    const std::string folder = MakeTempFolder("ironpact-journey-tutorial");
+    const std::string steps =
+        "wait-page UIMainMenu 30\n"
+        "wait 3\n"
+        "tap Tap To Play\n"
+        "wait-page UIGame 30\n"
+        "wait 1.5\n"
+        "shot " +
+        folder +
+        "/tutorial.png\n"
+        "quit\n";
+    const RunResult run = RunScript(folder, steps, {});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectStepsLogged(run.errors, steps);
+    const Image shot = LoadPng(folder + "/tutorial.png");
+    ASSERT_EQ(shot.width, 1280) << "the probes are placed for the default window";
+    ExpectProbes(folder + "/tutorial.png", {
+                                               {"no pause button, the backdrop shows", 47, 47,
+                                                [](const Colour& c) { return c.b > 100; }},
+                                               {"the sand of the first room", 640, 650, IsWarmSand},
+                                           });
+    // Half-white chevrons on the sand between the character and the enemy.
+    EXPECT_GT(CountInBox(shot, 600, 430, 690, 560,
+                         [](const Colour& c) { return c.r > 225 && c.b > 165 && c.g > 195; }),
+              60);
+    // The label's white letters with their dark outline, over the enemy.
+    EXPECT_GT(CountInBox(shot, 440, 260, 840, 420, IsWhite), 1200);
+    EXPECT_GT(CountInBox(shot, 440, 260, 840, 420, [](const Colour& c) { return c.r + c.g + c.b < 120; }),
+              800);
+}
 
 // From a save at the second level: play, pause, resume, then walk to and fro (the character only fires
 // standing still) until the enemies win; the game-over page's continue, once shown, leads to the menu.
