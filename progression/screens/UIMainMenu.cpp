@@ -43,7 +43,7 @@ void UIMainMenu::Init() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Initialise();
     }
-    if (CharacterTab* tab = characterTab.Get()) {
+    if (Ironpact::CharacterTab* tab = characterTab.Get()) {
         tab->Initialise();
     }
     if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
@@ -111,7 +111,7 @@ void UIMainMenu::PlayShowAnimation() {
     playPressed = false;
     StartUpgradeTutorial();
     OverlayUI::ShowOverlay();
-    if (CharacterTab* tab = characterTab.Get()) {
+    if (Ironpact::CharacterTab* tab = characterTab.Get()) {
         tab->OnWindowOpened();
     }
     if (Ironpact::WeaponTab* tab = weaponTab.Get()) {
@@ -159,12 +159,12 @@ void UIMainMenu::PlayButton() {
     if (LevelProgressionPanel* panel = levelProgressionPanel.Get()) {
         panel->Hide();
     }
-    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [character = characterTab, weapon = weaponTab] {
-        if (character) {
-            character->OnWindowClosed();
+    MoveBottomPanel(BOTTOM_PANEL_HIDDEN_Y, [characters = characterTab, weapons = weaponTab] {
+        if (characters) {
+            characters->OnWindowClosed();
         }
-        if (weapon) {
-            weapon->OnWindowClosed();
+        if (weapons) {
+            weapons->OnWindowClosed();
         }
     });
     Overlay::Show(OVERLAY_DURATION, [] {

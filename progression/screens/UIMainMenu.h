@@ -44,9 +44,9 @@ public:
     Engine::Ref<Engine::GameObject> tapToPlayObject;
     Engine::Ref<Engine::Button> tapToPlayButton;
     Engine::Ref<Engine::RectTransform> bottomPanelRectTransform;
+    Engine::Ref<Ironpact::CharacterTab> characterTab;
     Engine::Ref<Ironpact::WeaponTab> weaponTab;
     Engine::Ref<OverlayUI> overlayUI;
-    Engine::Ref<Ironpact::CharacterTab> characterTab;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
 
     UIMainMenu();
@@ -63,8 +63,8 @@ public:
     LevelProgressionPanel* GetLevelProgressionPanel() const { return levelProgressionPanel.Get(); }
     UIGamepadButton* SettingsGamepadButton() const { return settingsGamepadButton.Get(); }
     UIGamepadButton* PlayGamepadButton() const { return playGamepadButton.Get(); }
-    Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
     Ironpact::CharacterTab* GetCharacterTab() const { return characterTab.Get(); }
+    Ironpact::WeaponTab* WeaponTab() const { return weaponTab.Get(); }
 
     static Engine::GameObject* DotsBackground() { return dotsBackground.Get(); }
     static void SetDotsBackground(Engine::GameObject* background) { dotsBackground = background; }
@@ -94,6 +94,6 @@ private:
 };
 IRONPACT_REFLECT(UIMainMenu, experienceSlot, levelProgressionPanel, areaAndPowerPanel, loadingcanvas,
                  areaText, recomendedPowerText, settingsButton, tapToPlayObject, tapToPlayButton,
-                 bottomPanelRectTransform, weaponTab, overlayUI, characterTab, dotsBackPrefab)
+                 bottomPanelRectTransform, characterTab, weaponTab, overlayUI, dotsBackPrefab)
 
 }  // namespace Lumaris::Ironpact

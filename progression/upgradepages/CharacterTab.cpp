@@ -24,6 +24,7 @@ void CharacterTab::Initialise() {
     }
     isActive = true;
     if (Engine::Button* tab = button.Get()) {
+        tab->onClick.Remove(this, &CharacterTab::OnButtonClicked);
         tab->onClick.Add(this, &CharacterTab::OnButtonClicked);
     }
 }

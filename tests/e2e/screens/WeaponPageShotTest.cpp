@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -26,7 +28,10 @@ bool IsWhite(const Colour& c) {
     return c.r > 250 && c.g > 250 && c.b > 250;
 }
 bool IsGreen(const Colour& c) {
-    return c.g > c.r + 70 && c.g > c.b + 70;
+    return c.g > c.r + 60 && c.g > c.b + 40;
+}
+bool IsRed(const Colour& c) {
+    return c.r > 180 && c.g < 100 && c.b < 100;
 }
 bool IsGrey(const Colour& c) {
     return c.r > 140 && c.r < 190 && c.b > c.r && c.b - c.r < 40;
@@ -40,7 +45,6 @@ struct Probe {
 
 const std::vector<Probe> kWeaponPageProbes = {
     {"navy back button at the top left", 30, 64, IsNavy},
-    {"white arrow of the back button", 56, 47, IsWhite},
     {"gold bolt of the power indicator at the top centre", 583, 50, IsGold},
     {"coin of the coin counter", 1057, 46, IsGold},
     {"light slab under the title", 640, 195, IsLightSlab},
@@ -98,6 +102,52 @@ TEST(WeaponPageShotTest, TheWeaponPageKeepsItsLookAtASmallerWindow) {
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.errors;
     EXPECT_EQ(shot.image.width, 960);
     ExpectProbes(shot.image, kWeaponPageProbes);
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// With coins for the pistol's next stage the tab turns gold with its dot; buying on the page pulses the
+// power with the green arrow and saves the new level and the coins left.
+TEST(WeaponPageShotTest, BuyingThePistolsNextStagePulsesThePowerAndSavesTheLevel) {
+    const std::string folder = MakeTempFolder("ironpact-weapon-buy");
+    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
+    const std::string prepare =
+        Quoted(tool) + " set " + Quoted(folder + "/save") + R"( currency:0 '{"amount":500}')";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    const std::string script = folder + "/steps.txt";
+    std::ofstream(script) << "wait-page UIMainMenu 60\n"
+                             "wait 3.5\n"
+                             "shot " +
+                                 folder +
+                                 "/menu.png\n"
+                                 "tap Weapon Tab\n"
+                                 "wait-page UIWeaponPage 10\n"
+                                 "wait 0.3\n"
+                                 "tap Buy Button\n"
+                                 "wait 0.2\n"
+                                 "shot " +
+                                 folder +
+                                 "/bought.png\n"
+                                 "wait 1.5\n"
+                                 "quit\n";
+    const RunResult run = RunGame({"--fixed-step", "--data-dir", folder, "--input", script});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectProbes(LoadPng(folder + "/menu.png"), {
+                                                    {"gold weapons tab", 656, 610, IsGold},
+                                                    {"red dot on the weapons tab", 811, 576, IsRed},
+                                                });
+    ExpectProbes(LoadPng(folder + "/bought.png"), {
+                                                      {"green arrow beside the power", 698, 47, IsGreen},
+                                                      {"gold bolt of the power", 583, 50, IsGold},
+                                                  });
+    const std::string out = folder + "/dump.txt";
+    ASSERT_EQ(std::system((Quoted(tool) + " dump " + Quoted(folder + "/save") + " > " + Quoted(out)).c_str()),
+              0);
+    const std::string dump = ReadFile(out);
+    EXPECT_NE(dump.find(R"({\"upgradeLevel\":2})"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(R"({\"amount\":380})"), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -111,6 +111,24 @@ TEST_F(CharacterPageTest, CharactersUnlockedSinceTheLastVisitRevealInListOrderWi
     }
 }
 
+// Showing the page again stops a reveal still running; the block it set must go with it.
+TEST_F(CharacterPageTest, ARevealCutShortByShowingThePageAgainLeavesClicksAndScrollingFree) {
+    StartAtLevel(1);
+    SetLevel(2);
+    OpenPage();
+    world_.StepSeconds(0.1);
+    UIController::HidePage<UICharactersPanel>();
+    world_.StepSeconds(0.5);
+    ASSERT_TRUE(UICharactersPanel::IsControlBlocked()) << "the reveal runs on behind the closed page";
+    UIController::ShowPage<UICharactersPanel>();
+    EXPECT_FALSE(UICharactersPanel::IsControlBlocked());
+    EXPECT_TRUE(Page()->scrollView->enabled());
+    world_.StepSeconds(1.0);
+    CurrencyController::Set(CurrencyType::Coins, 1000);
+    Panel(ROOK)->OnUpgradeButtonClicked();
+    EXPECT_EQ(CharactersController::GetCharacter(ROOK)->GetCurrentUpgradeIndex(), 1);
+}
+
 TEST_F(CharacterPageTest, UpgradingAnUnselectedCharacterSelectsItAndUpdatesThePlayer) {
     StartAtLevel(2);
     OpenPage();

@@ -12,10 +12,12 @@
 #include "gameplay/loop/GameLoopFixture.h"
 #include "gameplay/weapons/WeaponType.h"
 #include "presentation/settings/UISettings.h"
+#include "progression/screens/UICharacterSuggestion.h"
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGame.h"
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
+#include "progression/upgradepages/UICharactersPanel.h"
 #include "progression/upgradepages/UIWeaponPage.h"
 
 namespace Lumaris::Ironpact {
@@ -81,6 +83,15 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
         {"Back Button", "Background/Title",
          "Background/Scroll View/Viewport/Content/Weapon Panel(Clone)/Card",
          "Background/Scroll View/Viewport/Content/Weapon Panel(Clone)/Upgrade State/Buy Button"}};
+    const PageLayout characters = {UIController::GetPage<UICharactersPanel>()->gameObject(),
+                                   {"Back Button", "Background/Title", "Background/Scroll View"}};
+    const PageLayout firstCharacter = {
+        UIController::GetPage<UICharactersPanel>()->gameObject(),
+        {"Background/Scroll View/Content/Character Panel(Clone)/Title",
+         "Background/Scroll View/Content/Character Panel(Clone)/Preview",
+         "Background/Scroll View/Content/Character Panel(Clone)/Upgrades/Buy Button"}};
+    const PageLayout suggestion = {UIController::GetPage<UICharacterSuggestion>()->gameObject(),
+                                   {"Frame/Panel", "Continue Text"}};
     const PageLayout game = {gamePage, {"Pause Button", "Rooms Panel", "Coins"}};
     const PageLayout pause = {gamePage,
                               {"Pause Panel/Title", "Pause Panel/Resume Button", "Pause Panel/Exit Button"}};
@@ -112,6 +123,12 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
         CheckPage(weapons, window.width, window.height);
         CheckPage(overlay, window.width, window.height);
         UIController::HidePage<UIWeaponPage>();
+        UIController::ShowPage<UICharactersPanel>();
+        world_.StepSeconds(1.0);
+        CheckPage(characters, window.width, window.height);
+        CheckPage(firstCharacter, window.width, window.height);
+        CheckPage(overlay, window.width, window.height);
+        UIController::HidePage<UICharactersPanel>();
         UIController::ShowPage<UIMainMenu>();
         world_.StepSeconds(1.0);
 
@@ -137,6 +154,13 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
         world_.StepSeconds(1.5);
         CheckPage(complete, window.width, window.height);
         UIController::DisablePage<UIComplete>();
+
+        auto* suggestionPage = UIController::GetPage<UICharacterSuggestion>();
+        suggestionPage->SetData(0.2f, 0.6f, CharactersController::GetCharacter(CharacterType::Character_02));
+        UIController::ShowPage<UICharacterSuggestion>();
+        world_.StepSeconds(1.5);
+        CheckPage(suggestion, window.width, window.height);
+        UIController::DisablePage<UICharacterSuggestion>();
 
         UIController::ShowPage<UIGameOver>();
         world_.StepSeconds(3.6);

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+
+namespace E2E {
+namespace {
+
+struct Colour {
+    int r, g, b;
+};
+
+bool IsGold(const Colour& c) {
+    return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
+}
+bool IsNavy(const Colour& c) {
+    return c.b > c.r + 30 && c.r < 70 && c.g < 90;
+}
+bool IsLightSlab(const Colour& c) {
+    return c.r > 225 && c.g > 230 && c.b > 235 && c.b < 250;
+}
+bool IsWhite(const Colour& c) {
+    return c.r > 250 && c.g > 250 && c.b > 250;
+}
+bool IsGreen(const Colour& c) {
+    return c.g > c.r + 70 && c.g > c.b + 40;
+}
+
+struct Probe {
+    const char* what;
+    int x, y;  // at 1280 x 720
+    bool (*expected)(const Colour&);
+};
+
+// A second character unlocked since the last visit and coins for both first upgrades: the page shows two
+// named characters with green buy buttons, the selected one in its gold frame, the others as silhouettes.
+const std::vector<Probe> kCharacterPageProbes = {
+    {"navy back button at the top left", 30, 64, IsNavy},
+    {"light slab under the title", 640, 200, IsLightSlab},
+    {"gold frame of the selected first character", 175, 430, IsGold},
+    {"white panel of the first character", 250, 625, IsWhite},
+    {"green buy button of the first character", 300, 545, IsGreen},
+    {"white panel of the character revealed", 404, 625, IsWhite},
+    {"green buy button of the character revealed", 455, 545, IsGreen},
+    {"navy silhouette of a locked character", 715, 420, IsNavy},
+};
+
+void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
+    ASSERT_FALSE(image.empty());
+    const float scale = static_cast<float>(image.height) / 720.0f;
+    for (const Probe& probe : probes) {
+        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
+        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
+        const unsigned char* pixel = image.At(x, y);
+        const Colour colour{pixel[0], pixel[1], pixel[2]};
+        EXPECT_TRUE(probe.expected(colour)) << probe.what << " at " << x << "," << y << ": " << colour.r
+                                            << "," << colour.g << "," << colour.b;
+    }
+}
+
+void SetSave(const std::string& folder, const std::string& name, const std::string& json) {
+    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
+    ASSERT_EQ(std::system(("'" + tool + "' set '" + folder + "/save' '" + name + "' '" + json + "'").c_str()),
+              0);
+}
+
+TEST(CharacterPageShotTest, TheCharacterTabOpensThePageWithTheNewCharacterRevealedAndBackReturns) {
+    const std::string folder = MakeTempFolder("ironpact-character-page");
+    SetSave(folder, "currency:0", R"({"amount":400})");
+    SetSave(folder, "Experience", R"({"currentLevel":2,"currentExperiencePoints":60})");
+    const std::string script = folder + "/steps.txt";
+    std::ofstream(script) << "wait-page UIMainMenu 60\n"
+                             "wait 3.5\n"
+                             "tap Character Tab\n"
+                             "wait-page UICharactersPanel 10\n"
+                             "wait 1.5\n"
+                             "shot " +
+                                 folder +
+                                 "/characters.png\n"
+                                 "tap Back Button\n"
+                                 "wait-page UIMainMenu 10\n"
+                                 "quit\n";
+    const RunResult run =
+        RunGame({"--fixed-step", "--data-dir", folder, "--window", "1280x720", "--input", script});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("[Input] tap Back Button"), std::string::npos);
+    ExpectProbes(LoadPng(folder + "/characters.png"), kCharacterPageProbes);
+}
+
+}  // namespace
+}  // namespace E2E
