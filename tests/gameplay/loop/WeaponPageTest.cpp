@@ -129,6 +129,13 @@ TEST_F(WeaponPageTest, TheDPadMovesOnlyToAnUnlockedNeighbourAndStopsAtTheEnds) {
     }
 }
 
+TEST_F(WeaponPageTest, ANegativeSavedSelectionCountsAsTheFirstPanel) {
+    WeaponsController::SetSelectedWeaponIndex(-1);
+    OpenPage();
+    EXPECT_EQ(Page()->SelectedIndex(), PISTOL);
+    EXPECT_FLOAT_EQ(Panel(PISTOL)->transform()->localScale().x, 1.0f);
+}
+
 TEST_F(WeaponPageTest, AMoveScrollsTheStripToPutTheTargetInTheSecondSlot) {
     AttachPad();
     SetLevel(MICRO_GUN, 1);
