@@ -77,14 +77,14 @@ const std::vector<Probe> kLiftedCharacterTabProbes = {
 };
 const std::vector<Probe> kLiftedCharacterPanelProbes = {
     {"the first character's panel lifted", 248, 600, IsWhite},
-    {"the coin on its buy button", 215, 551, IsGold},
+    {"the coin on its buy button", 217, 568, IsGold},
     {"the next panel under the dim", 403, 600, IsDimmed},
     {"the page under the dim", 640, 650, IsDimmed},
 };
 const std::vector<Probe> kBoughtCharacterProbes = {
     {"the page back to light", 640, 650, IsLight},
     {"the next panel no longer dimmed", 403, 600, IsLight},
-    {"the first upgrade dot lit", 197, 463, IsCyan},
+    {"the first upgrade dot lit", 197, 480, IsCyan},
 };
 const std::vector<Probe> kLiftedWeaponTabProbes = {
     {"the weapon tab lifted, gold with something to buy", 700, 600, IsGold},
