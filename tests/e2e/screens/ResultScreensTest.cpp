@@ -36,13 +36,6 @@ bool IsWhite(const Colour& c) {
 bool IsDarkRed(const Colour& c) {
     return c.r > c.g + 30 && c.r > c.b + 30 && c.r < 150;
 }
-// Cyan and gold under the tutorial's 70 % black dim.
-bool IsDimCyan(const Colour& c) {
-    return c.b > c.r + 30 && c.b < 130;
-}
-bool IsDimGold(const Colour& c) {
-    return c.r > c.b + 25 && c.g > c.b && c.r < 120;
-}
 
 struct Probe {
     const char* what;
@@ -85,8 +78,7 @@ const std::vector<Probe> kCompleteProbes = {
 };
 
 // The stand-in plays the first level: the complete page counts its 30 coins and 20 experience and deals
-// the card panel of the weapon whose cards dropped; after continue the menu's bar fills with the stars
-// under the character tutorial's dim.
+// the card panel of the weapon whose cards dropped; after continue the menu's bar fills with the stars.
 TEST(ResultScreensTest, TheCompletePageThenTheMenuWithTheExperienceGained) {
     const std::string folder = MakeTempFolder("ironpact-complete");
     const RunResult run = RunScript(folder, "GameTest",
@@ -103,15 +95,11 @@ TEST(ResultScreensTest, TheCompletePageThenTheMenuWithTheExperienceGained) {
                                         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ExpectProbes(LoadPng(folder + "/complete.png"), kCompleteProbes);
-    // The level's 30 coins pay for the first character upgrade: the tutorial dims the menu and lifts the tab.
-    ExpectProbes(LoadPng(folder + "/menu.png"),
-                 {
-                     {"experience star badge under the dim", 36, 56, IsDimCyan},
-                     {"the bar filled to 20 of 50 under the dim", 90, 48, IsDimCyan},
-                     {"coin of the coin counter under the dim", 1057, 46, IsDimGold},
-                     {"the character tab lifted above the dim", 500, 610, IsWhite},
-                     {"the hand over the tab", 548, 465, IsWhite},
-                 });
+    ExpectProbes(LoadPng(folder + "/menu.png"), {
+                                                    {"experience star badge", 36, 56, IsCyan},
+                                                    {"the bar filled to 20 of 50", 90, 48, IsCyan},
+                                                    {"coin of the coin counter", 1057, 46, IsGold},
+                                                });
     const std::size_t continued = run.errors.find("[Game Test] Continue");
     ASSERT_NE(continued, std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("[Save Controller]: Game is saved!", continued), std::string::npos);

@@ -46,7 +46,7 @@ protected:
     }
     // The game started over the prepared save, the menu shown and its bottom panel arrived.
     void StartAtMenu() {
-        StartGame();
+        StartGame("Game");
         world_.StepSeconds(1.0);
         ASSERT_NE(Menu()->GetCharacterUpgradeTutorial(), nullptr);
         ASSERT_NE(Menu()->GetWeaponUpgradeTutorial(), nullptr);
