@@ -13,8 +13,8 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/input/Input.h"
 #include "engine/physics/ProjectLayers.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -66,8 +66,8 @@ void GameSetup::Shutdown() {
 
 bool GameSetup::LoadData() {
     try {
-        Engine::SpriteAtlas::LoadDefault();
         database = std::make_unique<Engine::AssetDatabase>();
+        GameSprites::Load(database->root());
         database->Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(database.get());
         SetBuildList();

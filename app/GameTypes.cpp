@@ -26,7 +26,9 @@
 #include "presentation/ui/UITypes.h"
 #include "progression/currency/CurrencyTypes.h"
 #include "progression/experience/ExperienceTypes.h"
+#include "progression/floating/UpgradeTextTypes.h"
 #include "progression/screens/ScreenTypes.h"
+#include "progression/skins/SkinsTypes.h"
 #include "progression/tutorial/TutorialTypes.h"
 #include "progression/upgradepages/UpgradePagesTypes.h"
 #include "progression/upgrades/UpgradesTypes.h"
@@ -53,6 +55,8 @@ void RegisterGameTypes() {
     RegisterCurrencyTypes();
     RegisterExperienceTypes();
     RegisterUpgradesTypes();
+    RegisterSkinsTypes();
+    RegisterUpgradeTextTypes();
     RegisterWeaponsTypes();
     RegisterCharactersTypes();
     RegisterBalanceTypes();

@@ -9,46 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/ui/UIController.h"
 
 namespace Lumaris::Ironpact {
 namespace {
-
-// Depth first, in sibling order: the first object so named that is active in the hierarchy and on a
-// canvas that is drawn (a hidden page keeps its objects active with its canvas switched off).
-Engine::RectTransform* FindActiveRect(Engine::Transform* node, const std::string& name) {
-    Engine::GameObject* object = node->gameObject();
-    if (!object->activeInHierarchy()) {
-        return nullptr;
-    }
-    if (const auto* canvas = object->GetComponent<Engine::Canvas>(); canvas && !canvas->enabled()) {
-        return nullptr;
-    }
-    if (object->name() == name) {
-        if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
-            return rect;
-        }
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (Engine::RectTransform* found = FindActiveRect(node->GetChild(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-Engine::RectTransform* FindActiveRect(const std::string& name) {
-    for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes()) {
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (Engine::RectTransform* found = FindActiveRect(root->transform(), name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 bool IsActiveObjectNamed(Engine::Transform* node, const std::string& name) {
     Engine::GameObject* object = node->gameObject();
@@ -203,7 +168,7 @@ bool InputScriptPlayer::RunStep() {
 
 // A tap on an object that is not there fails the run instead of tapping elsewhere.
 bool InputScriptPlayer::Tap(const std::string& objectName) {
-    const Engine::RectTransform* rect = FindActiveRect(objectName);
+    const Engine::RectTransform* rect = ScreenTap::FindShown(objectName);
     if (!rect) {
         EndWithFailure("not found: " + steps[current].text);
         return false;

@@ -14,7 +14,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -23,6 +22,7 @@
 #include "gameplay/level/ActiveRoom.h"
 #include "gameplay/level/EnemyEntityData.h"
 #include "gameplay/testscene/StandInEnemy.h"
+#include "progression/previews/GameSprites.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr float kRingRadius = 9.0f;
 class CombatRoom {
 public:
     CombatRoom() : world(Engine::Time::fixedDeltaTime, 3) {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Lumaris::Ironpact::RegisterGameTypes();
         assets.Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(&assets);

@@ -9,8 +9,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/navigation/NavMeshCrowd.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/SpriteAtlas.h"
 #include "gameplay/level/ActiveRoom.h"
+#include "progression/previews/GameSprites.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr float kReach = 20.0f;
 class HeaviestRoom {
 public:
     HeaviestRoom() {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         assets_.Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(&assets_);
         ActiveRoom::Initialise(arena_.Room());

@@ -11,7 +11,6 @@
 #include "engine/navigation/NavMeshBuildWorker.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/PersistentData.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TempFolder.h"
@@ -25,6 +24,7 @@
 #include "presentation/input/Control.h"
 #include "progression/currency/CurrencyController.h"
 #include "progression/currency/CurrencyDatabase.h"
+#include "progression/previews/GameSprites.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ public:
         Lumaris::Serializer::Init();
         Lumaris::SaveController::Init(0.0f, false, 0.0f);
         Lumaris::SaveController::GetSaveObject<Lumaris::Ironpact::LevelSave>("level")->LevelIndex = 4;
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Lumaris::Ironpact::RegisterGameTypes();
         assets.Load({"records", "templates", "levels"});
         Engine::AssetDatabase::SetMain(&assets);

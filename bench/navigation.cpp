@@ -15,12 +15,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/ProjectLayers.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/level/WorldData.h"
+#include "progression/previews/GameSprites.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void BM_RoomBuild(benchmark::State& state) {
     Engine::TestWorld world(0.02f);
     Lumaris::LevelSystem::RegisterLevelTypes();
     Engine::RegisterEngineComponents();
-    Engine::SpriteAtlas::LoadDefault();
+    Lumaris::Ironpact::GameSprites::Load();
     Lumaris::Ironpact::RegisterGameTypes();  // the settings name the player template
     Engine::AssetDatabase assets;
     assets.Load({"records", "templates", "levels"});

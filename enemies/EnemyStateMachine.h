@@ -88,6 +88,14 @@ protected:
             GrayRing->SetActive(false);
         }
     }
+    // A patrol ends once the player is noticed; the grey ring marks only an enemy that has not.
+    bool NoticedHidingGrayRing() {
+        if (!Noticed()) {
+            return false;
+        }
+        HideGrayRing();
+        return true;
+    }
 
     TEnemy* enemy = nullptr;
 };

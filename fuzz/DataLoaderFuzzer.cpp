@@ -13,6 +13,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/model/ModelError.h"
 #include "engine/platform/Debug.h"
 #include "engine/reflect/JsonError.h"
 
@@ -56,12 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         database.Load({"records/input.json"});
     } catch (const Engine::JsonError&) {
     } catch (const Engine::AssetError&) {
+    } catch (const Engine::ModelError&) {
+        // An animator naming a model that is not generated here is refused with its file.
     }
     try {
         Engine::AssetDatabase database(Root());
         Engine::SceneFile::Load(database, "input");
     } catch (const Engine::JsonError&) {
     } catch (const Engine::AssetError&) {
+    } catch (const Engine::ModelError&) {
     }
     return 0;
 }

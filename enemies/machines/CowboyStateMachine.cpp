@@ -9,13 +9,7 @@ namespace Lumaris::Enemy::Cowboy {
 void CowboyStateMachine::RegisterStates() {
     Ironpact::CowboyEnemyBehavior* e = enemy;
     attackState = std::make_shared<AimAndAttackState>(e);
-    auto noticed = [this] {
-        if (!Noticed()) {
-            return false;
-        }
-        HideGrayRing();
-        return true;
-    };
+    auto noticed = [this] { return NoticedHidingGrayRing(); };
     auto done = [this] { return attackState->IsFinished && !PlayerDead(); };
     AddState(State::Patrolling, std::make_shared<PatrollingState>(e),
              {{[=] { return noticed() && e->IsTargetInFleeRange(); }, State::Fleeing},

@@ -9,10 +9,9 @@ void DemoStateMachine::RegisterStates() {
     Ironpact::DemoEnemyBehavior* e = enemy;
     attackState = std::make_shared<AttackingState>(e);
     auto noticed = [this, e] {
-        if (!Noticed()) {
+        if (!NoticedHidingGrayRing()) {
             return false;
         }
-        HideGrayRing();
         e->LightUpFuse();
         return true;
     };

@@ -9,13 +9,7 @@ namespace Lumaris::Enemy::Grenader {
 void GrenaderStateMachine::RegisterStates() {
     Ironpact::GrenaderEnemyBehavior* e = enemy;
     attackState = std::make_shared<AttackingState>(e);
-    auto noticed = [this] {
-        if (!Noticed()) {
-            return false;
-        }
-        HideGrayRing();
-        return true;
-    };
+    auto noticed = [this] { return NoticedHidingGrayRing(); };
     auto done = [this] { return attackState->IsFinished && !PlayerDead(); };
     AddState(State::Patrolling, std::make_shared<PatrollingState>(e),
              {{[=] { return noticed() && e->IsTargetInFleeRange(); }, State::Fleeing},

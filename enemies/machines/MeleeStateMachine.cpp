@@ -8,14 +8,7 @@ namespace Lumaris::Enemy::Melee {
 void MeleeStateMachine::RegisterStates() {
     Ironpact::MeleeEnemyBehaviour* e = enemy;
     AddState(State::Patrolling, std::make_shared<PatrollingState>(e),
-             {{[this] {
-                   if (!Noticed()) {
-                       return false;
-                   }
-                   HideGrayRing();
-                   return true;
-               },
-               State::Attacking}});
+             {{[this] { return NoticedHidingGrayRing(); }, State::Attacking}});
     AddState(State::Attacking, std::make_shared<MeleeFollowAttackState>(e), {});
 }
 

@@ -10,13 +10,7 @@ namespace Lumaris::Enemy::Sniper {
 void SniperStateMachine::RegisterStates() {
     Ironpact::SniperEnemyBehavior* e = enemy;
     attackState = std::make_shared<AimAndAttackState>(e);
-    auto noticed = [this] {
-        if (!Noticed()) {
-            return false;
-        }
-        HideGrayRing();
-        return true;
-    };
+    auto noticed = [this] { return NoticedHidingGrayRing(); };
     auto done = [this] { return attackState->IsFinished && !PlayerDead(); };
     AddState(State::Patrolling, std::make_shared<PatrollingState>(e),
              {{[=] { return noticed() && e->IsTargetInFleeRange(); }, State::Fleeing},

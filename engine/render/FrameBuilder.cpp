@@ -81,6 +81,16 @@ void FrameBuilder::Build(FrameDrawList& frame, Vector2Int screenSize) {
     BuildTargetPasses(frame, targetCameras);
 }
 
+void FrameBuilder::BuildCameras(FrameDrawList& frame, const std::vector<const Camera*>& cameras,
+                                Vector2Int screenSize) {
+    frame.Clear();
+    frame.screenSize = screenSize;
+    frame.unscaledTime = Time::unscaledTime;
+    for (const Camera* camera : cameras) {
+        BuildCameraPass(frame, *camera);
+    }
+}
+
 bool FrameBuilder::IsSampled(const FrameDrawList& frame, const Texture2D* texture) {
     const auto samples = [texture](const auto& batch) { return batch.texture == texture; };
     return std::any_of(frame.geometryBatches.begin(), frame.geometryBatches.end(), samples) ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/DrawList.h"
 
 namespace Engine {
@@ -13,6 +15,9 @@ class Texture2D;
 class FrameBuilder {
 public:
     static void Build(FrameDrawList& frame, Vector2Int screenSize);
+    // A list of just these cameras' passes, drawn whether or not anything samples their textures.
+    static void BuildCameras(FrameDrawList& frame, const std::vector<const Camera*>& cameras,
+                             Vector2Int screenSize);
     // Frames built so far: renderers note the number of the last frame that saw them.
     static std::uint64_t framesBuilt() { return framesBuilt_; }
 

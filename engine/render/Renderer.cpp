@@ -34,6 +34,12 @@ void Renderer::RenderFrame() {
     ++framesDrawn_;
 }
 
+void Renderer::RenderCameras(const std::vector<const Camera*>& cameras) {
+    FrameDrawList frame;
+    FrameBuilder::BuildCameras(frame, cameras, Window::size());
+    Draw(frame);
+}
+
 void Renderer::CountStats() {
     stats_ = {};
     stats_.passes = static_cast<int>(frame_.passes.size());

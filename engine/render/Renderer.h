@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Camera;
+
 struct RenderStats {
     int passes = 0;
     int drawCalls = 0;
@@ -32,6 +34,9 @@ public:
 
     // Builds and draws one frame of every enabled camera and layer.
     void RenderFrame();
+    // Draws these render-texture cameras now, whether or not anything shows their textures (a one-off
+    // render at start-up). Not counted as a frame.
+    void RenderCameras(const std::vector<const Camera*>& cameras);
     // The list of the last frame drawn.
     const FrameDrawList& lastFrame() const { return frame_; }
     const RenderStats& stats() const { return stats_; }

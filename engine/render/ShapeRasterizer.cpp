@@ -266,13 +266,16 @@ void ShapeRasterizer::Draw(const nlohmann::json& shape) {
     Color color = ParseColor(shape.value("color", "#FFFFFF"));
     color.a *= Number(shape, "opacity", 1.0f);
 
-    std::vector<unsigned char> coverage(pixels_.size(), 0);
-    stbtt__bitmap bitmap{width_, height_, width_, coverage.data()};
+    // stb clips edges that start above its first row only when that row is not row 0, so the bitmap
+    // starts one row above the image and that row is dropped.
+    std::vector<unsigned char> coverage(pixels_.size() + static_cast<std::size_t>(width_), 0);
+    stbtt__bitmap bitmap{width_, height_ + 1, width_, coverage.data()};
     auto& vertices = outline.vertices();
     stbtt_Rasterize(&bitmap, 0.25f, vertices.data(), static_cast<int>(vertices.size()), 1.0f / kSubpixels,
-                    1.0f / kSubpixels, 0.0f, 0.0f, 0, 0, 0, nullptr);
+                    1.0f / kSubpixels, 0.0f, 0.0f, 0, -1, 0, nullptr);
+    const unsigned char* imageCoverage = coverage.data() + width_;
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const float alpha = static_cast<float>(coverage[i]) / 255.0f * color.a;
+        const float alpha = static_cast<float>(imageCoverage[i]) / 255.0f * color.a;
         if (alpha <= 0.0f) {
             continue;
         }

@@ -399,6 +399,8 @@ void CharacterBehaviour::Activate(bool check) {
     }
     isActive = true;
     SetEnabled(true);
+    // Hidden on the menu's pedestal, where upgrades may have changed the health meanwhile.
+    ReloadHealthbar();
     if (Ironpact::EnemyDetector* detector = enemyDetector.Get()) {
         detector->gameObject()->SetActive(true);
     }
@@ -935,6 +937,12 @@ void CharacterBehaviour::ReloadHealthbar() {
     if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
         bar->EnableBar();
         bar->RedrawHealth();
+    }
+}
+
+void CharacterBehaviour::HideHealthbar() {
+    if (Ironpact::HealthbarBehaviour* bar = healthbarBehaviour.Get()) {
+        bar->ForceDisable();
     }
 }
 

@@ -97,6 +97,7 @@ public:
     void MoveForwardAndDisable(float duration) override;
     void ResetDetector() override;
     void MakeInvulnerable(float duration) override;
+    void HideHealthbar() override;
     int CurrentHealth() const override;
     int MaxHealth() const override;
     bool IsDead() const override { return isDead; }

@@ -23,6 +23,7 @@ public:
     virtual void SetPosition(const Engine::Vector3& position) = 0;
     // Back to its first state; health refilled only when asked.
     virtual void Reload(bool resetHealth) = 0;
+    // Activating also shows the health bar again, with the health as it is now.
     virtual void Activate(bool check) = 0;
     virtual void ActivateMovement() = 0;
     virtual void ActivateAgent() = 0;
@@ -31,6 +32,8 @@ public:
     virtual void MoveForwardAndDisable(float duration) = 0;
     virtual void ResetDetector() = 0;
     virtual void MakeInvulnerable(float duration) = 0;
+    // The menu shows the character on its pedestal without the bar that floats over it in play.
+    virtual void HideHealthbar() = 0;
 
     virtual int CurrentHealth() const = 0;
     virtual int MaxHealth() const = 0;

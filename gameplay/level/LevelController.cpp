@@ -220,6 +220,7 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
 
     if (Ironpact::ICharacterBehaviour* character = CharacterBehaviour()) {
         character->DisableAgent();
+        character->HideHealthbar();
     }
     LoadPedestal();
 }

@@ -31,6 +31,7 @@ public:
     void MoveForwardAndDisable(float duration) override;
     void ResetDetector() override {}
     void MakeInvulnerable(float duration) override;
+    void HideHealthbar() override {}  // it has no bar
     int CurrentHealth() const override { return static_cast<int>(health); }
     int MaxHealth() const override { return maxHealth; }
     bool IsDead() const override { return isDead; }

@@ -35,8 +35,9 @@ void LoadingGraphics::OnLoading(float /*state*/, std::string message) {
 }
 
 void LoadingGraphics::OnLoadingFinished() {
+    // The game shows through as the background fades: a fading message would lie over its labels.
     if (loadingText) {
-        GraphicTweenCases::DOFade(loadingText.Get(), 0.0f, FADE_DURATION, 0.0f, true);
+        loadingText->gameObject()->SetActive(false);
     }
     for (Engine::Image* image : {backgroundLoadingImage.Get(), backgroundFillImage.Get()}) {
         if (image) {

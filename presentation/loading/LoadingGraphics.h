@@ -11,8 +11,9 @@
 
 namespace Lumaris {
 
-// The loading screen: shows the loading sequence's message, then fades out and removes itself once
-// loading has finished. It lives across scene loads so it covers the game scene while that starts.
+// The loading screen: shows the loading sequence's message; once loading has finished the message and
+// the bar go at once, the background fades out and the screen removes itself. It lives across scene
+// loads so it covers the game scene while that starts.
 class LoadingGraphics : public Engine::Behaviour {
 public:
     static constexpr float FADE_DURATION = 0.6f;

@@ -14,7 +14,6 @@
 #include "engine/model/ModelLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -26,6 +25,7 @@
 #include "gameplay/level/EnemyEntityData.h"
 #include "gameplay/testscene/StandInCharacter.h"
 #include "gameplay/testscene/StandInEnemy.h"
+#include "progression/previews/GameSprites.h"
 
 // A fight in real Bullet over the shipped templates: stand-in enemies spawned into the active room,
 // walls on the obstacle layer, a manual clock of one physics step per frame and a fixed seed.
@@ -35,7 +35,7 @@ protected:
     using StandInEnemy = Lumaris::Ironpact::StandInEnemy;
 
     CombatFixture() {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
         Lumaris::Ironpact::RegisterGameTypes();
         assets_ = std::make_unique<Engine::AssetDatabase>();

@@ -10,7 +10,6 @@
 #include "core/save/SaveFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/model/ModelLibrary.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/balance/BalanceController.h"
@@ -20,6 +19,7 @@
 #include "gameplay/characters/IPlayerCharacter.h"
 #include "gameplay/weapons/WeaponsController.h"
 #include "gameplay/weapons/WeaponsTypes.h"
+#include "progression/previews/GameSprites.h"
 #include "progression/upgrades/UpgradesController.h"
 #include "progression/upgrades/UpgradesTypes.h"
 
@@ -57,7 +57,7 @@ public:
 class ProgressionFixture : public SaveFixture {
 protected:
     ProgressionFixture() {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Lumaris::RegisterUpgradesTypes();
         Lumaris::Ironpact::RegisterWeaponsTypes();
         Lumaris::Ironpact::RegisterCharactersTypes();

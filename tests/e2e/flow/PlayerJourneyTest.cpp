@@ -170,6 +170,8 @@ TEST_P(FirstLevelJourneyTest, TheBotPlaysTheFirstLevelAndTheMenuShowsWhatItEarne
                      {"coin of the coin counter under the dim", 1057, 46, IsDimGold},
                      {"the character tab lifted above the dim", 500, 610, IsWhite},
                      {"the hand over the tab", 548, 465, IsWhite},
+                     {"the far wall where the character left, with no health bar left over it", 610, 166,
+                      [](const Colour& c) { return !IsGreen(c); }},
                  });
 
     // The page counted the level's coins and 20 experience; the save holds both.

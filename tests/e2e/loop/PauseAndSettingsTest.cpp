@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -28,10 +30,20 @@ std::string Text(const Mean& m) {
     return std::to_string(m.r) + " " + std::to_string(m.g) + " " + std::to_string(m.b);
 }
 
+// A player past the first level's tutorial, which hides the pause button while it runs.
+void SaveTutorialFinished(const std::string& folder) {
+    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
+    std::string command = "'";
+    command.append(tool).append("' set '").append(folder).append("/save' TUTORIAL:FirstLevel ");
+    command.append(R"('{"isActive":true,"isFinished":true,"progress":0}')");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 // The gear opens the settings page; play, pause, resume, pause again and exit lead back to the menu, with
 // "Done!" logged after play. Shots of the settings and pause panels are checked at a few points.
 TEST(PauseAndSettingsTest, SettingsOpenFromTheGearAndExitFromThePauseReturnsToTheMenu) {
     const std::string folder = MakeTempFolder("ironpact-pause");
+    SaveTutorialFinished(folder);
     const std::string steps = folder + "/steps.txt";
     std::ofstream(steps) << "wait-page UIMainMenu 30\n"
                             "wait 3\n"

@@ -27,6 +27,10 @@ bool IsLightSlab(const Colour& c) {
 bool IsWhite(const Colour& c) {
     return c.r > 250 && c.g > 250 && c.b > 250;
 }
+// The locked colour over the flat white silhouette.
+bool IsSlate(const Colour& c) {
+    return c.r > 70 && c.r < 120 && c.g > 85 && c.g < 130 && c.b > 115 && c.b < 160 && c.b > c.r + 25;
+}
 bool IsGreen(const Colour& c) {
     return c.g > c.r + 70 && c.g > c.b + 40;
 }
@@ -47,7 +51,7 @@ const std::vector<Probe> kCharacterPageProbes = {
     {"green buy button of the first character", 300, 545, IsGreen},
     {"white panel of the character revealed", 404, 625, IsWhite},
     {"green buy button of the character revealed", 455, 545, IsGreen},
-    {"navy silhouette of a locked character", 715, 420, IsNavy},
+    {"slate silhouette of a locked character", 705, 400, IsSlate},
 };
 
 void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {

@@ -119,16 +119,35 @@ TEST(ResultScreensTest, TheCompletePageKeepsItsLookAtASmallerWindow) {
     ExpectProbes(image, kCompleteProbes);
 }
 
-// The game-over page over dark red dots: "TAP TO CONTINUE" appears after 3 s.
+bool IsGreen(const Colour& c) {
+    return c.g > c.r + 40 && c.g > c.b + 20;
+}
+
+// The game-over page over dark red dots: "TAP TO CONTINUE" appears after 3 s, and with a pad in use it
+// carries the pad button's glyph once continue works.
 TEST(ResultScreensTest, TheGameOverPageIsDarkRed) {
     const std::string folder = MakeTempFolder("ironpact-game-over");
-    const RunResult run = RunScript(
-        folder, "GameTestDeath", "wait-page UIGameOver 60\nwait 3.2\nshot " + folder + "/over.png\nquit\n");
+    const RunResult run = RunScript(folder, "GameTestDeath",
+                                    "wait-page UIGameOver 60\n"
+                                    "pad dpdown\n"
+                                    "wait 2.4\n"
+                                    "shot " +
+                                        folder +
+                                        "/over-waiting.png\n"
+                                        "wait 0.8\n"
+                                        "shot " +
+                                        folder +
+                                        "/over.png\n"
+                                        "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ExpectProbes(LoadPng(folder + "/over.png"), {
-                                                    {"dark red background", 100, 500, IsDarkRed},
-                                                    {"the white skull above the title", 640, 142, IsWhite},
-                                                });
+    ExpectProbes(LoadPng(folder + "/over-waiting.png"),
+                 {{"no glyph while continue waits", 823, 611, [](const Colour& c) { return !IsGreen(c); }}});
+    ExpectProbes(LoadPng(folder + "/over.png"),
+                 {
+                     {"dark red background", 100, 500, IsDarkRed},
+                     {"the white skull above the title", 640, 142, IsWhite},
+                     {"the pad's A glyph beside TAP TO CONTINUE", 823, 611, IsGreen},
+                 });
 }
 
 }  // namespace

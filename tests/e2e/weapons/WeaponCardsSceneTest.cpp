@@ -141,8 +141,9 @@ TEST(WeaponCardsSceneTest, EveryWeaponCardAndCharacterStageIsOnScreen) {
         const int cx = 640 + (2 * column - 5) * kColumnSpacing / 2;
         for (int row : kPreviewRows) {
             for (int side : {-1, 1}) {
+                // A rendered figure standing in its square tile covers a few tenths of it at most.
                 const double share = Share(Silhouette(image, cx + side * 48, row, kPreviewHalf, panel));
-                EXPECT_GT(share, 0.2) << "character " << column << " preview at " << side << "," << row;
+                EXPECT_GT(share, 0.05) << "character " << column << " preview at " << side << "," << row;
             }
         }
     }

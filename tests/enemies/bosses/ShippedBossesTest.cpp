@@ -23,13 +23,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/testscene/StandInCharacter.h"
 #include "presentation/ui/UITypes.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -39,7 +39,7 @@ namespace {
 class ShippedBossesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Engine::RegisterEngineComponents();
         RegisterUITypes();
         RegisterUnitsTypes();

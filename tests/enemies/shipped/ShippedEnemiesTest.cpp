@@ -15,12 +15,12 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/model/Model.h"
 #include "engine/model/ModelLibrary.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "presentation/ui/UITypes.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -30,7 +30,7 @@ namespace {
 class ShippedEnemiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Engine::RegisterEngineComponents();
         RegisterUITypes();
         RegisterUnitsTypes();

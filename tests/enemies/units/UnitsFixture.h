@@ -13,10 +13,10 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::Ironpact {
 
@@ -35,7 +35,7 @@ protected:
 
     UnitsFixture() {
         Engine::Screen::SetSize(1280, 720);
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Engine::RegisterEngineComponents();
         RegisterUnitsTypes();
         assets_ = std::make_unique<Engine::AssetDatabase>();

@@ -40,6 +40,25 @@ TEST(ShapeRasterizerTest, LaterShapesCoverEarlierOnesAndPathsUseSvgCoordinates) 
     EXPECT_EQ(At(pixels, 10, 5, 8, 10), Color32(0, 0, 255, 255));
 }
 
+// Shapes may reach past any edge of their image: the part inside is drawn, the rest clipped.
+TEST(ShapeRasterizerTest, ShapesPastTheImageEdgesAreClipped) {
+    const char* shapes[] = {
+        R"({"type": "circle", "cx": 8, "cy": -3, "r": 8, "color": "#FF0000"})",
+        R"({"type": "circle", "cx": 8, "cy": 19, "r": 8, "color": "#FF0000"})",
+        R"({"type": "circle", "cx": -3, "cy": 8, "r": 8, "color": "#FF0000"})",
+        R"({"type": "circle", "cx": 19, "cy": 8, "r": 8, "color": "#FF0000"})",
+    };
+    const int nearX[] = {8, 8, 0, 15};
+    const int nearY[] = {0, 15, 8, 8};
+    for (int i = 0; i < 4; ++i) {
+        ShapeRasterizer rasterizer(16, 16);
+        rasterizer.Draw(nlohmann::json::parse(shapes[i]));
+        const auto pixels = rasterizer.TakePixels();
+        EXPECT_EQ(At(pixels, 16, nearX[i], nearY[i], 16), Color32(255, 0, 0, 255)) << shapes[i];
+        EXPECT_EQ(At(pixels, 16, 15 - nearX[i], 15 - nearY[i], 16).a, 0) << shapes[i];
+    }
+}
+
 TEST(ShapeRasterizerTest, BadShapesNameTheField) {
     ShapeRasterizer rasterizer(10, 10);
     EXPECT_THROW(rasterizer.Draw(nlohmann::json::parse(R"({"type": "circle", "cx": 1})")),

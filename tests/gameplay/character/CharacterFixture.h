@@ -18,7 +18,6 @@
 #include "engine/physics/ProjectLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -29,6 +28,7 @@
 #include "gameplay/character/EnemyDetector.h"
 #include "presentation/input/Control.h"
 #include "presentation/input/IControlBehavior.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::Ironpact {
 
@@ -84,7 +84,7 @@ protected:
     CharacterFixture() {
         Engine::ProjectLayers::Load(Engine::ProjectLayers::ProjectFile());
         Engine::Screen::SetSize(1280, 720);
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Engine::RegisterEngineComponents();
         RegisterUnitsTypes();
         RegisterCharacterTypes();

@@ -81,6 +81,29 @@ TEST_F(CharacterHealthTest, ReloadRevivesWithOrWithoutFreshHealth) {
     }
 }
 
+// Back on the menu's pedestal the bar is gone; an upgrade bought there shows on it once play starts.
+TEST_F(CharacterHealthTest, TheBarHiddenOnTheMenuComesBackWithTheCurrentHealthInPlay) {
+    CharacterBehaviour* character = SpawnCharacter(100);
+    HealthbarBehaviour* bar = character->HealthbarBehaviour();
+    character->TakeDamage(30.0f);
+    character->Disable();
+    character->Reload(true);
+    character->HideHealthbar();
+    EXPECT_FALSE(bar->HealthBarTransform()->gameObject()->activeInHierarchy());
+
+    CharacterStats upgraded;
+    upgraded.health = 180;
+    character->SetStats(upgraded);
+    StepSeconds(0.5);
+    EXPECT_FALSE(bar->HealthBarTransform()->gameObject()->activeInHierarchy()) << "still on the menu";
+
+    character->Activate(true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(bar->HealthBarTransform()->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(bar->healthBarCanvasGroup->alpha(), 1.0f);
+    EXPECT_EQ(bar->healthText->text(), "180");
+}
+
 // The level controller gives the stats before Initialise; the bar is not set up yet then.
 TEST_F(CharacterHealthTest, StatsBeforeInitialiseAreKeptAndTheBarWaits) {
     Engine::GameObject* object = Engine::Instantiate(Template("player_character"));

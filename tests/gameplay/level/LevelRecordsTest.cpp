@@ -12,13 +12,13 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Json.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelSave.h"
 #include "gameplay/level/LevelTypes.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::LevelSystem {
 namespace {
@@ -165,7 +165,7 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Ironpact::RegisterGameTypes();  // the settings name the player template
         assets_.Load({"records", "templates", "levels"});
         settings_ = &assets_.Get<GameSettings>("game_settings");

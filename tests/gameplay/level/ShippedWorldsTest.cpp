@@ -14,7 +14,6 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +21,7 @@
 #include "gameplay/game/GameplayTypes.h"
 #include "gameplay/level/GameSettings.h"
 #include "gameplay/level/LevelTypes.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::LevelSystem {
 namespace {
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         RegisterLevelTypes();
         Engine::RegisterEngineComponents();
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Ironpact::RegisterGameTypes();  // the settings name the player template
         database_.Load({"records", "templates", "levels"});
         levels_ = database_.Get<GameSettings>("game_settings").LevelsDatabase();

@@ -12,7 +12,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/navigation/NavMeshBuildWorker.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/balance/BalanceController.h"
@@ -31,6 +30,7 @@
 #include "presentation/ui/UIController.h"
 #include "progression/currency/CurrencyController.h"
 #include "progression/currency/CurrencyDatabase.h"
+#include "progression/previews/GameSprites.h"
 #include "services/ads/AdsManager.h"
 #include "services/monetization/Monetization.h"
 #include "services/monetization/MonetizationSettings.h"
@@ -44,7 +44,7 @@ protected:
     using ActiveRoom = Lumaris::LevelSystem::ActiveRoom;
 
     GameLoopFixture() {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Lumaris::Ironpact::RegisterGameTypes();
         assets_ = std::make_unique<Engine::AssetDatabase>();
         assets_->Load({"records", "templates", "levels"});

@@ -4,6 +4,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/VirtualGamepad.h"
 #include "gameplay/cards/DroppedCardPanel.h"
 #include "gameplay/loop/GameLoopFixture.h"
 #include "gameplay/weapons/WeaponData.h"
@@ -147,6 +149,34 @@ TEST_F(GameOverPageTest, ContinueWaitsThreeAndAHalfSecondsAndReviveHalfASecond) 
     world_.StepSeconds(1.0);
     EXPECT_TRUE(Displayed<UIMainMenu>());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+}
+
+// With a pad the continue shows its glyph once continue works, and the pad's button then replays.
+TEST_F(GameOverPageTest, WithAPadContinueShowsItsGlyphOnceItWorksAndThePadButtonReplays) {
+    struct PadInput {
+        PadInput() { Engine::Input::Init(); }
+        ~PadInput() { Engine::Input::Shutdown(); }
+    } input;
+    Engine::VirtualGamepad pad;
+    Engine::VirtualGamepad::Update();
+    const double start = Die();
+    Control::ChangeInputType(InputType::Gamepad);
+    UIGamepadButton* gamepadButton = Page()->tapToContinueGamepadButton.Get();
+    ASSERT_NE(gamepadButton, nullptr);
+    ASSERT_EQ(gamepadButton->gameObject(), Page()->continueButton->gameObject());
+    Engine::GameObject* glyph = gamepadButton->gamepadButtonIcon->gameObject();
+    StepTo(start, 3.4);
+    EXPECT_FALSE(glyph->activeInHierarchy()) << "no glyph while continue does nothing";
+    StepTo(start, 3.55);
+    EXPECT_TRUE(glyph->activeInHierarchy());
+    pad.SetButton(Engine::GamepadButton::A, true);
+    Engine::VirtualGamepad::Update();
+    world_.Step();
+    pad.SetButton(Engine::GamepadButton::A, false);
+    Engine::VirtualGamepad::Update();
+    world_.StepSeconds(1.0);
+    EXPECT_TRUE(Displayed<UIMainMenu>());
+    EXPECT_FALSE(glyph->activeInHierarchy());
 }
 
 class CurrencyReviveTest : public GameOverPageTest, public testing::WithParamInterface<int> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "gameplay/cards/DroppedCardPanel.h"
 #include "gameplay/loop/GameLoopFixture.h"
 #include "gameplay/weapons/WeaponType.h"
+#include "gameplay/weapons/WeaponsController.h"
 #include "presentation/settings/UISettings.h"
 #include "progression/screens/UICharacterSuggestion.h"
 #include "progression/screens/UIComplete.h"
@@ -167,6 +170,65 @@ TEST_F(ScreensLayoutTest, KeyElementsStayOnScreenAndApartFromFourThirdsToUltraWi
         CheckPage(gameOver, window.width, window.height);
         UIController::DisablePage<UIGameOver>();
     }
+}
+
+// Where a label's glyphs are drawn on the screen, which may reach past its rect when it overflows.
+Engine::Rect DrawnGlyphs(Engine::Text& text) {
+    const Engine::Vector2 origin = text.rectTransform()->rect().min();
+    Engine::Vector2 low(INFINITY);
+    Engine::Vector2 high(-INFINITY);
+    for (const Engine::TextQuad& quad : text.layout().quads) {
+        for (const Engine::Vector2 corner : {origin + quad.min, origin + quad.max}) {
+            const Engine::Vector3 world = text.transform()->TransformPoint(Engine::Vector3(corner, 0.0f));
+            const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, world);
+            low = glm::min(low, screen);
+            high = glm::max(high, screen);
+        }
+    }
+    return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack &&
+           inner.yMin() >= outer.yMin() - slack && inner.yMax() <= outer.yMax() + slack;
+}
+
+// Every weapon's card, whatever the length of its name and rarity, draws its labels inside the card, clear
+// of the progress bar and with whole words, and the rarity (in its light or dark text colour) on the
+// rarity's colour.
+TEST_F(ScreensLayoutTest, EveryWeaponsCardKeepsItsLabelsInsideAndTheRarityOnItsColour) {
+    StartGame();
+    std::vector<int> everyWeapon;
+    for (const WeaponData& weapon : WeaponsController::Database()->weapons) {
+        everyWeapon.push_back(static_cast<int>(weapon.type));
+    }
+    auto* completePage = UIController::GetPage<UIComplete>();
+    completePage->SetData(1, 1, 30, 20, everyWeapon);
+    UIController::ShowPage<UIComplete>();
+    world_.StepSeconds(2.5);
+    const auto screenRect = [](const Engine::Component& part) {
+        return Engine::RectTransformUtility::ScreenRect(
+            *part.gameObject()->GetComponent<Engine::RectTransform>(), nullptr);
+    };
+    int cards = 0;
+    for (DroppedCardPanel* card : completePage->gameObject()->GetComponentsInChildren<DroppedCardPanel>()) {
+        ++cards;
+        SCOPED_TRACE(card->titleText->text() + " / " + card->rarityText->text());
+        const Engine::Rect cardRect = screenRect(*card);
+        const Engine::Rect progress = screenRect(*card->progressPanelObject->transform());
+        for (Engine::Text* label : {card->titleText.Get(), card->rarityText.Get()}) {
+            const Engine::Rect glyphs = DrawnGlyphs(*label);
+            EXPECT_TRUE(Inside(glyphs, cardRect)) << label->text() << " reaches out of the card";
+            EXPECT_FALSE(glyphs.Overlaps(progress)) << label->text() << " runs under the progress bar";
+            const int words =
+                static_cast<int>(std::count(label->text().begin(), label->text().end(), ' ')) + 1;
+            EXPECT_LE(label->layout().lineCount, words) << label->text() << " breaks inside a word";
+        }
+        EXPECT_TRUE(Inside(DrawnGlyphs(*card->rarityText), screenRect(*card->weaponBackgroundImage)))
+            << "the rarity's text colour is chosen for the rarity's colour";
+    }
+    EXPECT_EQ(cards, static_cast<int>(everyWeapon.size()));
 }
 
 }  // namespace

@@ -49,15 +49,19 @@ TEST_F(LoadingGraphicsTest, ShowsTheSequencesMessageButNotItsState) {
     EXPECT_EQ(graphics->loadingText->text(), "Signing in") << "a disabled screen no longer listens";
 }
 
-TEST_F(LoadingGraphicsTest, FadesOutInUnscaledTimeThenRemovesItself) {
+// The game shows through the fading background, so "Done" goes at once with the bar, never over it.
+TEST_F(LoadingGraphicsTest, HidesTheMessageAndBarAtOnceThenFadesInUnscaledTimeAndRemovesItself) {
     Engine::Time::timeScale = 0.0f;
+    GameLoading::OnLoading.Invoke(4.0f, "Done");
     GameLoading::OnLoadingFinished.Invoke();
-    EXPECT_FALSE(graphics->backgroundLoadingImage->gameObject()->activeSelf());
-    EXPECT_FALSE(graphics->backgroundFillImage->gameObject()->activeSelf());
+    for (const Engine::Graphic* part : std::initializer_list<const Engine::Graphic*>{
+             graphics->loadingText.Get(), graphics->backgroundLoadingImage.Get(),
+             graphics->backgroundFillImage.Get()}) {
+        EXPECT_FALSE(part->gameObject()->activeSelf()) << part->gameObject()->name();
+    }
     world.Step(3);
     EXPECT_NEAR(graphics->backgroundImage->color().a, 0.5f, 0.01f)
         << "halfway through 0.6 s with time stopped";
-    EXPECT_NEAR(graphics->loadingText->color().a, 0.5f, 0.01f);
     world.Step(4);
     EXPECT_FALSE(screen) << "destroyed once the background has faded";
 }

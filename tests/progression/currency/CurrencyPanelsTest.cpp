@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/tween/Tween.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/currency/CurrencyFixture.h"
 #include "progression/currency/CurrencyUIController.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 class CurrencyPanelsTest : public CurrencyFixture {
 protected:
     void SetUp() override {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         assets_.Load({"templates/screens/currency_panel.json"});
         Engine::GameObject::Create("Tween")->AddComponent<Tween>()->Init(100, 10, 0);
         Start();

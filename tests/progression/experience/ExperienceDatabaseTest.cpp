@@ -8,11 +8,11 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/model/ModelLibrary.h"
 #include "engine/reflect/Json.h"
-#include "engine/render/SpriteAtlas.h"
 #include "gameplay/characters/CharactersTypes.h"
 #include "progression/experience/ExperienceDatabase.h"
 #include "progression/experience/ExperienceStarsFlightData.h"
 #include "progression/experience/ExperienceTypes.h"
+#include "progression/previews/GameSprites.h"
 
 namespace Lumaris::Ironpact {
 namespace {
@@ -59,7 +59,7 @@ TEST(ExperienceDatabaseTest, RowsAreNumberedAndLookedUpWithinTheTable) {
 TEST(ExperienceDatabaseTest, TheShippedTableFitsTheShippedLevelsAndCharacters) {
     RegisterGameTypes();  // the characters' stages name their graphics templates
     Engine::ModelLibrary::SetFolder(std::filesystem::path(IRONPACT_BINARY_DIR) / "assets" / "models");
-    Engine::SpriteAtlas::LoadDefault();
+    Lumaris::Ironpact::GameSprites::Load();
     Engine::AssetDatabase assets;
     assets.Load({"records", "templates", "levels"});
     const ExperienceDatabase& table = assets.Get<ExperienceDatabase>("experience_database");
@@ -74,7 +74,7 @@ TEST(ExperienceDatabaseTest, TheShippedTableFitsTheShippedLevelsAndCharacters) {
 TEST(ExperienceDatabaseTest, LoadingRejectsACharacterPastTheTable) {
     RegisterExperienceTypes();
     RegisterCharactersTypes();
-    Engine::SpriteAtlas::LoadDefault();
+    Lumaris::Ironpact::GameSprites::Load();
     Engine::AssetDatabase assets(IRONPACT_TEST_DATA "/experience/short_table");
     try {
         assets.Load({"records"});

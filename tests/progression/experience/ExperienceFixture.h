@@ -10,7 +10,6 @@
 #include "core/tween/Tween.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,13 +22,14 @@
 #include "progression/experience/ExperienceStarsManager.h"
 #include "progression/experience/ExperienceTypes.h"
 #include "progression/experience/ExperienceUIController.h"
+#include "progression/previews/GameSprites.h"
 
 // A started save, a tween host and an experience controller over a table written for the test, with
 // the game's star template and flight data; `WithBar` adds the main menu's bar and its stars.
 class ExperienceFixture : public SaveFixture {
 protected:
     ExperienceFixture() {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Engine::RegisterEngineComponents();
         Lumaris::RegisterUITypes();
         Lumaris::RegisterParticlesTypes();

@@ -9,11 +9,11 @@
 #include "core/tween/Tween.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/previews/GameSprites.h"
 #include "progression/tutorial/TutorialCanvasController.h"
 #include "progression/tutorial/TutorialController.h"
 
@@ -22,7 +22,7 @@
 class TutorialFixture : public SaveFixture {
 protected:
     TutorialFixture() {
-        Engine::SpriteAtlas::LoadDefault();
+        Lumaris::Ironpact::GameSprites::Load();
         Lumaris::Ironpact::RegisterGameTypes();
         assets_ = std::make_unique<Engine::AssetDatabase>();
         assets_->Load({"records", "templates", "levels"});
