@@ -26,6 +26,7 @@ const std::map<std::string, StepForm>& StepForms() {
         {"wait", {InputStep::Kind::Wait, false, true, "wait SECONDS"}},
         {"wait-page", {InputStep::Kind::WaitPage, true, true, "wait-page CLASS TIMEOUT"}},
         {"wait-object", {InputStep::Kind::WaitObject, true, true, "wait-object NAME TIMEOUT"}},
+        {"wait-gone", {InputStep::Kind::WaitGone, true, true, "wait-gone NAME TIMEOUT"}},
         {"tap", {InputStep::Kind::Tap, true, false, "tap NAME"}},
         {"key", {InputStep::Kind::Key, true, true, "key KEY SECONDS"}},
         {"pad", {InputStep::Kind::Pad, true, false, "pad BUTTON"}},

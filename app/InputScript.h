@@ -11,7 +11,7 @@ namespace Lumaris::Ironpact {
 
 // One step of a scripted input file, as written on its line.
 struct InputStep {
-    enum class Kind { Wait, WaitPage, WaitObject, Tap, Key, Pad, Shot, Quit };
+    enum class Kind { Wait, WaitPage, WaitObject, WaitGone, Tap, Key, Pad, Shot, Quit };
 
     Kind kind = Kind::Wait;
     std::string text;      // the line as written, for the log

@@ -138,7 +138,8 @@ bool InputScriptPlayer::RunStep() {
             }
             return false;
         case InputStep::Kind::WaitObject:
-            if (IsActiveObject(step.name)) {
+        case InputStep::Kind::WaitGone:
+            if (IsActiveObject(step.name) == (step.kind == InputStep::Kind::WaitObject)) {
                 return true;
             }
             if (elapsed >= step.seconds) {

@@ -14,10 +14,18 @@
 #include "presentation/tween/RectTransformTweenCases.h"
 #include "presentation/ui/Overlay.h"
 #include "presentation/ui/UIController.h"
+#include "progression/tutorial/CharacterUpgradeTutorial.h"
+#include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/WeaponUpgradeTutorial.h"
 
 namespace Lumaris::Ironpact {
 
 using LevelSystem::LevelController;
+
+UIMainMenu::UIMainMenu() = default;
+
+// The tutorials leave the controller's list and drop their listeners with the page.
+UIMainMenu::~UIMainMenu() = default;
 
 void UIMainMenu::Awake() {
     if (Engine::Button* play = tapToPlayButton.Get()) {
@@ -44,10 +52,31 @@ void UIMainMenu::Init() {
     if (OverlayUI* overlay = overlayUI.Get()) {
         overlay->Initialise();
     }
+    CreateUpgradeTutorials();
     CreateDotsBackground();
     Engine::RectTransform* bottom = bottomPanelRectTransform.Get();
     if (bottom && UIController::IsTablet()) {
         bottom->SetSizeDelta(bottom->sizeDelta() + Engine::Vector2(0.0f, TABLET_EXTRA_HEIGHT));
+    }
+}
+
+void UIMainMenu::CreateUpgradeTutorials() {
+    if (TutorialController::ActivateCharacterTutorial()) {
+        characterUpgradeTutorial = std::make_unique<CharacterUpgradeTutorial>();
+        TutorialController::ActivateTutorial(characterUpgradeTutorial.get());
+    }
+    if (TutorialController::ActivateWeaponTutorial()) {
+        weaponUpgradeTutorial = std::make_unique<WeaponUpgradeTutorial>();
+        TutorialController::ActivateTutorial(weaponUpgradeTutorial.get());
+    }
+}
+
+// The character tutorial comes first; the weapon one waits for a later visit.
+void UIMainMenu::StartUpgradeTutorial() {
+    if (characterUpgradeTutorial && !characterUpgradeTutorial->IsFinished()) {
+        characterUpgradeTutorial->StartTutorial();
+    } else if (weaponUpgradeTutorial && !weaponUpgradeTutorial->IsFinished()) {
+        weaponUpgradeTutorial->StartTutorial();
     }
 }
 
@@ -80,6 +109,7 @@ void UIMainMenu::UpdateLevelText() {
 
 void UIMainMenu::PlayShowAnimation() {
     playPressed = false;
+    StartUpgradeTutorial();
     OverlayUI::ShowOverlay();
     if (Ironpact::CharacterTab* tab = characterTab.Get()) {
         tab->OnWindowOpened();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/tween/TweenHandle.h"
 #include "engine/assets/ObjectRefJson.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -17,6 +19,9 @@
 #include "progression/upgradepages/WeaponTab.h"
 
 namespace Lumaris::Ironpact {
+
+class CharacterUpgradeTutorial;
+class WeaponUpgradeTutorial;
 
 // The page between levels, over the pedestal with the next level loaded behind it: the area and its
 // recommended power, the level row, the tabs and a full-screen tap that starts the level.
@@ -44,6 +49,9 @@ public:
     Engine::Ref<OverlayUI> overlayUI;
     Engine::RecordRef<Engine::ObjectTemplate> dotsBackPrefab;
 
+    UIMainMenu();
+    ~UIMainMenu() override;
+
     void Awake() override;
     void Init() override;
     void PlayShowAnimation() override;
@@ -63,7 +71,12 @@ public:
     static bool DontFadeRevealNextTime() { return dontFadeRevealNextTime; }
     static void SetDontFadeRevealNextTime(bool value) { dontFadeRevealNextTime = value; }
 
+    CharacterUpgradeTutorial* GetCharacterUpgradeTutorial() const { return characterUpgradeTutorial.get(); }
+    WeaponUpgradeTutorial* GetWeaponUpgradeTutorial() const { return weaponUpgradeTutorial.get(); }
+
 private:
+    void CreateUpgradeTutorials();
+    void StartUpgradeTutorial();
     void CreateDotsBackground();
     void MoveBottomPanel(float y, std::function<void()> onArrived);
 
@@ -73,6 +86,8 @@ private:
     TweenCaseHandle loadingCall;
     // A second tap while the level starts must not start it again.
     bool playPressed = false;
+    std::unique_ptr<CharacterUpgradeTutorial> characterUpgradeTutorial;
+    std::unique_ptr<WeaponUpgradeTutorial> weaponUpgradeTutorial;
 
     static inline Engine::Ref<Engine::GameObject> dotsBackground;
     static inline bool dontFadeRevealNextTime = false;

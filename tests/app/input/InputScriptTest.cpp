@@ -12,6 +12,7 @@ TEST(InputScriptTest, ReadsEveryStepWithItsNameAndSeconds) {
         "# menu first\n"
         "wait-page UIMainMenu 20\n"
         "wait-object BossSniper 90\n"
+        "wait-gone Tutorial Label 12.5\n"
         "\n"
         "  tap Play Button  \r\n"
         "wait 0.5\n"
@@ -29,6 +30,7 @@ TEST(InputScriptTest, ReadsEveryStepWithItsNameAndSeconds) {
     const Expected expected[] = {
         {Kind::WaitPage, "UIMainMenu", 20.0f, "wait-page UIMainMenu 20"},
         {Kind::WaitObject, "BossSniper", 90.0f, "wait-object BossSniper 90"},
+        {Kind::WaitGone, "Tutorial Label", 12.5f, "wait-gone Tutorial Label 12.5"},
         {Kind::Tap, "Play Button", 0.0f, "tap Play Button"},
         {Kind::Wait, "", 0.5f, "wait 0.5"},
         {Kind::Key, "Left Shift", 1.25f, "key Left Shift 1.25"},
@@ -68,6 +70,7 @@ TEST(InputScriptTest, ABadLineIsNamedAndNoStepIsKept) {
         {"quit\nwait 1 2", "line 2: expected 'wait SECONDS'"},
         {"wait-page 5", "line 1: expected 'wait-page CLASS TIMEOUT'"},
         {"wait-object Boss", "line 1: expected 'wait-object NAME TIMEOUT'"},
+        {"wait-gone Label", "line 1: expected 'wait-gone NAME TIMEOUT'"},
         {"tap", "line 1: expected 'tap NAME'"},
         {"quit now", "line 1: expected 'quit'"},
         {"key Nokey 1", "line 1: unknown key 'Nokey'"},

@@ -38,6 +38,13 @@ bool IsDarkRed(const Colour& c) {
 bool IsWarmSand(const Colour& c) {
     return c.r > c.b + 40;
 }
+// Cyan and gold under the tutorial's 70 % black dim.
+bool IsDimCyan(const Colour& c) {
+    return c.b > c.r + 30 && c.b < 130;
+}
+bool IsDimGold(const Colour& c) {
+    return c.r > c.b + 25 && c.g > c.b && c.r < 120;
+}
 
 struct Probe {
     const char* what;
@@ -107,7 +114,8 @@ int CoinsOfCompletedLevel(const std::string& output) {
 class FirstLevelJourneyTest : public testing::TestWithParam<const char*> {};
 
 // From a fresh data folder: the menu, play tapped by the script, the bot plays the first level to its end,
-// the complete page with its card panel, continue, and the menu again with the stars flown into the bar.
+// the complete page with its card panel, continue, and the menu again with the stars flown into the bar,
+// dimmed by the character tutorial.
 TEST_P(FirstLevelJourneyTest, TheBotPlaysTheFirstLevelAndTheMenuShowsWhatItEarned) {
     const std::string folder = MakeTempFolder("ironpact-journey");
     const std::string steps =
@@ -154,14 +162,17 @@ TEST_P(FirstLevelJourneyTest, TheBotPlaysTheFirstLevelAndTheMenuShowsWhatItEarne
                                                {"coin of the coin counter", 509, 237, IsGold},
                                                {"star of the experience counter", 670, 237, IsCyan},
                                            });
-    ExpectProbes(folder + "/menu-after.png", {
-                                                 {"experience star badge", 36, 56, IsCyan},
-                                                 {"the bar filled to 20 of 50", 90, 48, IsCyan},
-                                                 {"coin of the coin counter", 1057, 46, IsGold},
-                                                 {"the far wall where the character left, with no health "
-                                                  "bar left over it",
-                                                  610, 166, [](const Colour& c) { return !IsGreen(c); }},
-                                             });
+    // The level's coins pay for the first character upgrade: the tutorial dims the menu and lifts the tab.
+    ExpectProbes(folder + "/menu-after.png",
+                 {
+                     {"experience star badge under the dim", 36, 56, IsDimCyan},
+                     {"the bar filled to 20 of 50 under the dim", 90, 48, IsDimCyan},
+                     {"coin of the coin counter under the dim", 1057, 46, IsDimGold},
+                     {"the character tab lifted above the dim", 500, 610, IsWhite},
+                     {"the hand over the tab", 548, 465, IsWhite},
+                     {"the far wall where the character left, with no health bar left over it", 610, 166,
+                      [](const Colour& c) { return !IsGreen(c); }},
+                 });
 
     // The page counted the level's coins and 20 experience; the save holds both.
     const int coins = CoinsOfCompletedLevel(run.output);

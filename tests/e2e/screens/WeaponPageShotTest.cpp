@@ -113,9 +113,14 @@ std::string Quoted(const std::string& text) {
 TEST(WeaponPageShotTest, BuyingThePistolsNextStagePulsesThePowerAndSavesTheLevel) {
     const std::string folder = MakeTempFolder("ironpact-weapon-buy");
     const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-    const std::string prepare =
-        Quoted(tool) + " set " + Quoted(folder + "/save") + R"( currency:0 '{"amount":500}')";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    // A player past the upgrade tutorials, which would otherwise hold the tabs.
+    for (const char* object :
+         {R"(currency:0 '{"amount":500}')",
+          R"(TUTORIAL:CharacterUpgrade '{"isActive":false,"isFinished":true,"progress":0}')",
+          R"(TUTORIAL:WeaponUpgrade '{"isActive":false,"isFinished":true,"progress":0}')"}) {
+        const std::string prepare = Quoted(tool) + " set " + Quoted(folder + "/save") + " " + object;
+        ASSERT_EQ(std::system(prepare.c_str()), 0);
+    }
     const std::string script = folder + "/steps.txt";
     std::ofstream(script) << "wait-page UIMainMenu 60\n"
                              "wait 3.5\n"
@@ -147,7 +152,7 @@ TEST(WeaponPageShotTest, BuyingThePistolsNextStagePulsesThePowerAndSavesTheLevel
               0);
     const std::string dump = ReadFile(out);
     EXPECT_NE(dump.find(R"({\"upgradeLevel\":2})"), std::string::npos) << dump;
-    EXPECT_NE(dump.find(R"({\"amount\":380})"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(R"({\"amount\":460})"), std::string::npos) << "500 less the stage's 40\n" << dump;
 }
 
 }  // namespace

@@ -90,14 +90,14 @@ protected:
     }
 
     // Starts the scene and runs its first frame: the menu is shown and the saved level built behind it.
-    void StartGame() {
+    // The game's own scene ("Game") carries the tutorials.
+    void StartGame(const std::string& scene = "GameTestLevel") {
         Start();
         Engine::GameObject* host = Engine::GameObject::Create("Services");
         host->AddComponent<Lumaris::Tween>()->Init(300, 50, 50);
         Lumaris::Control::Init(Lumaris::InputType::Keyboard, nullptr, host);
         Lumaris::CurrencyController::Init(assets_->Get<Lumaris::CurrencyDatabase>("currency_database"));
-        Engine::SceneManager::SetBuildList(
-            {{"Level", Engine::SceneFile::Builder(*assets_, "GameTestLevel")}});
+        Engine::SceneManager::SetBuildList({{"Level", Engine::SceneFile::Builder(*assets_, scene)}});
         Engine::SceneManager::LoadScene("Level");
         world_.Step();
         if (auto* script = Engine::FindObjectOfType<Lumaris::Ironpact::GameTestScript>()) {
