@@ -23,6 +23,11 @@
 #include "progression/screens/UIComplete.h"
 #include "progression/screens/UIGameOver.h"
 #include "progression/screens/UIMainMenu.h"
+#include "progression/tutorial/TutorialCanvasController.h"
+#include "progression/upgradepages/CharacterPanelUI.h"
+#include "progression/upgradepages/UICharactersPanel.h"
+#include "progression/upgradepages/UIWeaponPage.h"
+#include "progression/upgradepages/WeaponPanelUI.h"
 #include "services/ads/AdDummyController.h"
 #include "services/ads/AdsManager.h"
 #include "services/rewards/RewardedVideoButton.h"
@@ -141,12 +146,56 @@ bool AutoplayBot::AnswerTopScreen() {
         Tap(suggestion->continueButton.Get());
         return true;
     }
+    if (pagesAnswered == Pages::All && AnswerTutorial()) {
+        return true;
+    }
     if (buysUpgrades && shopper.AnswerUpgradePages([this](Engine::Button* button) { return Tap(button); },
                                                    Engine::Time::unscaledDeltaTime)) {
         return true;
     }
     if (UIMainMenu* menu = DisplayedPage<UIMainMenu>()) {
         return AnswerMainMenu(*menu);
+    }
+    return pagesAnswered == Pages::All && LeaveUpgradePage();
+}
+
+namespace {
+
+// What a tutorial's lifted element asks to be tapped: a panel's buy button, or the element itself (a tab).
+Engine::Button* LiftedTarget(const Engine::GameObject& lifted) {
+    if (const auto* panel = lifted.GetComponent<CharacterPanelUI>()) {
+        return panel->upgradesBuyButton.Get();
+    }
+    if (const auto* panel = lifted.GetComponent<WeaponPanelUI>()) {
+        return panel->upgradesBuyButton.Get();
+    }
+    return lifted.GetComponent<Engine::Button>();
+}
+
+}  // namespace
+
+// A tutorial's dim lets only its lifted element take taps: the bot follows it as a player would.
+bool AutoplayBot::AnswerTutorial() {
+    if (!TutorialCanvasController::IsActive()) {
+        return false;
+    }
+    const Engine::RectTransform* lifted = TutorialCanvasController::ActiveTransformCase().rectTransform.Get();
+    if (!lifted) {
+        return false;
+    }
+    Tap(LiftedTarget(*lifted->gameObject()));
+    return true;
+}
+
+// A bot that buys nothing only passes through an upgrade page (a tutorial may have led it there).
+bool AutoplayBot::LeaveUpgradePage() {
+    if (const UICharactersPanel* page = DisplayedPage<UICharactersPanel>()) {
+        Tap(page->backButton.Get());
+        return true;
+    }
+    if (const UIWeaponPage* page = DisplayedPage<UIWeaponPage>()) {
+        Tap(page->backButton.Get());
+        return true;
     }
     return false;
 }

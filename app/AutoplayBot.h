@@ -50,6 +50,8 @@ private:
     bool AnswerTopScreen();
     bool AnswerAds();
     bool AnswerMainMenu(UIMainMenu& menu);
+    bool AnswerTutorial();
+    bool LeaveUpgradePage();
     void OnLevelComplete();
     void OnGameOver(Engine::Button* revive, Engine::Button* replay);
     // False when the button is not there yet or a tap was just made.
