@@ -16,7 +16,7 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 mkdir -p "$out"
 
 # SHOTS names the runs to make (all by default), e.g. SHOTS="boss over".
-shots=${SHOTS:-first boss over}
+shots=${SHOTS:-first pages boss over}
 
 # run NAME [GAME OPTIONS...] < STEPS: one windowed run at the fixed step, data in a folder of its own.
 run() {
@@ -41,7 +41,7 @@ prepare() {
   "$save_tool" set "$work/$1.save" "$2" "$3" > /dev/null
 }
 
-# From a fresh save: the menu, the first room's fight, the complete page, then the two upgrade pages.
+# From a fresh save: the menu, the first room's fight under the tutorial's line, the complete page.
 run first --autoplay <<STEPS
 wait-page UIMainMenu 30
 wait 4
@@ -53,7 +53,15 @@ shot $out/fight.png
 wait-page UIComplete 120
 wait 1.5
 shot $out/complete.png
-tap Tap To Continue
+quit
+STEPS
+
+# The two upgrade pages of a third-level player whose upgrade tutorials are over, with coins to spend.
+prepare pages level '{"WorldIndex":0,"LevelIndex":2,"LastCompletedLevelCoinBalance":0}'
+prepare pages currency:0 '{"amount":300}'
+prepare pages TUTORIAL:CharacterUpgrade '{"isActive":false,"isFinished":true,"progress":0}'
+prepare pages TUTORIAL:WeaponUpgrade '{"isActive":false,"isFinished":true,"progress":0}'
+run pages <<STEPS
 wait-page UIMainMenu 30
 wait 4
 tap Weapon Tab
