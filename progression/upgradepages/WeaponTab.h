@@ -1,68 +1,23 @@
 #pragma once
 
-#include "core/tween/TweenHandle.h"
-#include "engine/assets/ObjectRefJson.h"
-#include "engine/math/Color.h"
-#include "engine/math/Types.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "presentation/input/UIGamepadButton.h"
+#include "progression/upgradepages/UpgradePageTab.h"
 
 namespace Lumaris::Ironpact {
 
 class UIWeaponPage;
 
-// The main menu's weapons tab: opens the weapon page, and turns gold and bobs with a red dot while an
-// upgrade there is affordable.
-class WeaponTab : public Engine::Behaviour {
-public:
-    static constexpr float NOTIFICATION_COLOR_DELAY = 0.3f;
-    static constexpr float NOTIFICATION_COLOR_DURATION = 0.3f;
-    static constexpr float BOB_HEIGHT = 30.0f;
-    static constexpr float BOB_DURATION = 1.2f;
-    static constexpr float DISABLED_ALPHA = 0.5f;
-
-    Engine::Ref<Engine::Image> tabImage;
-    Engine::Color defaultColor = Engine::Color::white;
-    Engine::Color notificationColor = Engine::Color::white;
-    Engine::Color disabledColor = Engine::Color::white;
-    Engine::Ref<Engine::GameObject> notificationObject;
-
-    void Initialise();
-    void OnWindowOpened();
-    void OnWindowClosed();
-    void Disable();
-    void Activate();
-    void OnButtonClicked();
-    void OnDestroy() override;
-
-    Engine::RectTransform* RectTransform() const { return rectTransform.Get(); }
-    Engine::Button* Button() const { return button.Get(); }
-    UIGamepadButton* GamepadButton() const { return gamepadButton.Get(); }
-    bool IsActive() const { return isActive; }
-    bool IsBobbing() const { return movementTweenCase.ExistsAndActive(); }
+// The main menu's way to the weapon page.
+class WeaponTab : public UpgradePageTab {
+protected:
+    void FindPage() override;
+    bool IsAnyActionAvailable() const override;
+    void OpenPage() override;
 
 private:
-    void StopMovement();
-    void SetNotificationVisible(bool visible);
-    void SetTabColor(const Engine::Color& color);
-
     Engine::Ref<UIWeaponPage> weaponPage;
-    TweenCaseHandle movementTweenCase;
-    TweenCaseHandle colorTweenCase;
-    Engine::Vector2 defaultAnchoredPosition{0.0f};
-    Engine::Ref<Engine::RectTransform> rectTransform;
-    Engine::Ref<Engine::Button> button;
-    Engine::Ref<UIGamepadButton> gamepadButton;
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
-    bool isActive = false;
 };
-IRONPACT_REFLECT(WeaponTab, tabImage, defaultColor, notificationColor, disabledColor, notificationObject)
+IRONPACT_REFLECT_DERIVED(WeaponTab, UpgradePageTab)
 
 }  // namespace Lumaris::Ironpact

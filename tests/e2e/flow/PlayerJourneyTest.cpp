@@ -168,7 +168,7 @@ TEST_P(FirstLevelJourneyTest, TheBotPlaysTheFirstLevelAndTheMenuShowsWhatItEarne
                      {"experience star badge under the dim", 36, 56, IsDimCyan},
                      {"the bar filled to 20 of 50 under the dim", 90, 48, IsDimCyan},
                      {"coin of the coin counter under the dim", 1057, 46, IsDimGold},
-                     {"the character tab lifted above the dim", 500, 610, IsWhite},
+                     {"the character tab lifted above the dim, gold with something to buy", 500, 610, IsGold},
                      {"the hand over the tab", 548, 465, IsWhite},
                      {"the far wall where the character left, with no health bar left over it", 610, 166,
                       [](const Colour& c) { return !IsGreen(c); }},

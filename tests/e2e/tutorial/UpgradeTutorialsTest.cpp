@@ -70,7 +70,7 @@ constexpr int kPistolLevel2Price = 40;
 constexpr const char* kLabelName = "Tutorial Label e0";
 
 const std::vector<Probe> kLiftedCharacterTabProbes = {
-    {"the character tab lifted above the dim", 500, 610, IsWhite},
+    {"the character tab lifted above the dim, gold with something to buy", 500, 610, IsGold},
     {"the hand over it", 548, 465, IsWhite},
     {"the weapon tab under the dim", 730, 640, IsDimmed},
     {"the experience bar under the dim", 90, 48, IsDimCyan},

@@ -258,7 +258,7 @@ TEST_F(CharacterPageTest, TheTabTurnsGoldWithADotAndBobsOnlyWhileSomethingCanBeD
             elapsed = at;
             const float rise = tab->RectTransform()->anchoredPosition().y - home.y;
             const bool up = std::lround(at / 1.2) % 2 == 1;
-            EXPECT_NEAR(rise, c.notified && up ? CharacterTab::BOBBING_HEIGHT : 0.0f, 2.0f) << at;
+            EXPECT_NEAR(rise, c.notified && up ? UpgradePageTab::BOBBING_HEIGHT : 0.0f, 2.0f) << at;
         }
         tab->OnWindowClosed();
         EXPECT_EQ(tab->RectTransform()->anchoredPosition(), home);
