@@ -39,7 +39,9 @@ int GltfBuilder::AddView(const void* bytes, std::size_t size, int target) {
     std::vector<unsigned char>& data = document_.buffers.front().data;
     const std::size_t offset = (data.size() + 3) / 4 * 4;
     data.resize(offset + size);
-    std::memcpy(data.data() + offset, bytes, size);
+    if (size > 0) {  // an empty view (a clip with no keys) may come with no bytes at all
+        std::memcpy(data.data() + offset, bytes, size);
+    }
     tinygltf::BufferView view;
     view.buffer = 0;
     view.byteOffset = offset;
