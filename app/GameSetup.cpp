@@ -61,8 +61,12 @@ bool GameSetup::LoadProjectLayers(const std::filesystem::path& file) {
     }
 }
 
+// The game data goes before the program's statics: records (a level's behaviours) may still be
+// subscribed to static events, which must outlive them.
 void GameSetup::Shutdown() {
     SaveController::Shutdown();
+    Engine::AssetDatabase::SetMain(nullptr);
+    database.reset();
 }
 
 bool GameSetup::LoadData() {
