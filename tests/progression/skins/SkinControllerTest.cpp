@@ -25,7 +25,10 @@ protected:
     std::string Hashes(std::initializer_list<const char*> ids) const {
         std::string text;
         for (const char* id : ids) {
-            text += (text.empty() ? "" : ",") + std::to_string(StringHash::Of(id));
+            if (!text.empty()) {
+                text += ',';
+            }
+            text += std::to_string(StringHash::Of(id));
         }
         return R"({"selectedSkins":[)" + text + "]}";
     }
