@@ -1,5 +1,6 @@
 #include "GameProcess.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stb_image.h>
 #include <sys/wait.h>
@@ -126,6 +127,38 @@ ShotRun RunWithScreenshot(const std::string& scene, int frames, const std::strin
     ShotRun result{RunGame(arguments), {}};
     result.image = LoadPng(shot);
     return result;
+}
+
+namespace {
+
+std::string SaveTool() {
+    return (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
+}
+
+// Appended, not "'" + text: GCC 12 at -O3 warns falsely on that form.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    quoted.append(text).append("'");
+    return quoted;
+}
+
+void RunSaveTool(const std::string& command) {
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+    }
+}
+
+}  // namespace
+
+void SetSaveObject(const std::string& folder, const std::string& name, const std::string& json) {
+    RunSaveTool(Quoted(SaveTool()) + " set " + Quoted(folder + "/save") + " " + Quoted(name) + " " +
+                Quoted(json));
+}
+
+std::string DumpSave(const std::string& folder) {
+    const std::string out = folder + "/dump.txt";
+    RunSaveTool(Quoted(SaveTool()) + " dump " + Quoted(folder + "/save") + " > " + Quoted(out) + " 2>&1");
+    return ReadFile(out);
 }
 
 }  // namespace E2E

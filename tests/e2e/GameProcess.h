@@ -22,6 +22,11 @@ std::string ReadFile(const std::string& path);
 // The last line of a text that starts with `prefix`, or "".
 std::string LastLineStartingWith(const std::string& text, const std::string& prefix);
 
+// Writes one save object's JSON text into `folder`/save with `ironpact-save set` (a failure fails the test).
+void SetSaveObject(const std::string& folder, const std::string& name, const std::string& json);
+// `folder`/save as `ironpact-save dump` prints it (a failure fails the test).
+std::string DumpSave(const std::string& folder);
+
 struct Image {
     int width = 0;
     int height = 0;

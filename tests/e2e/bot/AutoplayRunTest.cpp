@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kRunTimeoutSeconds = 600;
 
-std::string DumpSave(const std::string& folder) {
-    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-    const std::string out = folder + "/dump.txt";
-    const std::string command = "'" + tool + "' dump '" + folder + "/save' > '" + out + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return ReadFile(out);
-}
-
 // A number the bot's closing line reports, e.g. "coins" in "... coins 120 ...".
 int SummaryValue(const std::string& summary, const std::string& name) {
     std::smatch match;

@@ -67,26 +67,6 @@ void ExpectProbes(const std::string& shot, const std::vector<Probe>& probes) {
     }
 }
 
-std::string SaveTool() {
-    return (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-}
-
-// Appended, not "'" + text: GCC 12 at -O3 warns falsely on that form.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    quoted.append(text).append("'");
-    return quoted;
-}
-
-std::string DumpSave(const std::string& folder) {
-    const std::string out = folder + "/dump.txt";
-    EXPECT_EQ(
-        std::system((Quoted(SaveTool()) + " dump " + Quoted(folder + "/save") + " > " + Quoted(out) + " 2>&1")
-                        .c_str()),
-        0);
-    return ReadFile(out);
-}
-
 RunResult RunScript(const std::string& folder, const std::string& steps, std::vector<std::string> arguments) {
     const std::string script = folder + "/steps.txt";
     std::ofstream(script) << steps;
@@ -238,10 +218,7 @@ TEST(PlayerJourneyTest, TheFirstLevelsTutorialPointsAtTheEnemyWithTheGameUnpausa
 // standing still) until the enemies win; the game-over page's continue, once shown, leads to the menu.
 TEST(PlayerJourneyTest, WalkingWithoutFiringEndsInGameOverAndContinueLeadsToTheMenu) {
     const std::string folder = MakeTempFolder("ironpact-journey-death");
-    const std::string prepare =
-        Quoted(SaveTool()) + " set " + Quoted(folder + "/save") +
-        R"( level '{"WorldIndex":0,"LevelIndex":1,"LastCompletedLevelCoinBalance":0}')";
-    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    SetSaveObject(folder, "level", R"({"WorldIndex":0,"LevelIndex":1,"LastCompletedLevelCoinBalance":0})");
     std::string walk;
     for (int turn = 0; turn < 8; ++turn) {
         walk += "key W 2.5\nkey S 2.5\n";

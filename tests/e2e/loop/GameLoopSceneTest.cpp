@@ -14,15 +14,6 @@
 namespace E2E {
 namespace {
 
-// The save file's content as the save inspector prints it.
-std::string DumpSave(const std::string& folder) {
-    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-    const std::string out = folder + "/dump.txt";
-    const std::string command = "'" + tool + "' dump '" + folder + "/save' > '" + out + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return ReadFile(out);
-}
-
 // A save at the first level of the second world, as a former run would leave it.
 void WriteSecondWorldSave(const std::string& folder) {
     Engine::TestWorld world;

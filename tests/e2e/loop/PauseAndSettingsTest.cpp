@@ -32,11 +32,7 @@ std::string Text(const Mean& m) {
 
 // A player past the first level's tutorial, which hides the pause button while it runs.
 void SaveTutorialFinished(const std::string& folder) {
-    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-    std::string command = "'";
-    command.append(tool).append("' set '").append(folder).append("/save' TUTORIAL:FirstLevel ");
-    command.append(R"('{"isActive":true,"isFinished":true,"progress":0}')");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    SetSaveObject(folder, "TUTORIAL:FirstLevel", R"({"isActive":true,"isFinished":true,"progress":0})");
 }
 
 // The gear opens the settings page; play, pause, resume, pause again and exit lead back to the menu, with

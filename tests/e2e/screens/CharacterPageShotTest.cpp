@@ -67,16 +67,10 @@ void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
     }
 }
 
-void SetSave(const std::string& folder, const std::string& name, const std::string& json) {
-    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-    ASSERT_EQ(std::system(("'" + tool + "' set '" + folder + "/save' '" + name + "' '" + json + "'").c_str()),
-              0);
-}
-
 TEST(CharacterPageShotTest, TheCharacterTabOpensThePageWithTheNewCharacterRevealedAndBackReturns) {
     const std::string folder = MakeTempFolder("ironpact-character-page");
-    SetSave(folder, "currency:0", R"({"amount":400})");
-    SetSave(folder, "Experience", R"({"currentLevel":2,"currentExperiencePoints":60})");
+    SetSaveObject(folder, "currency:0", R"({"amount":400})");
+    SetSaveObject(folder, "Experience", R"({"currentLevel":2,"currentExperiencePoints":60})");
     const std::string script = folder + "/steps.txt";
     std::ofstream(script) << "wait-page UIMainMenu 60\n"
                              "wait 3.5\n"

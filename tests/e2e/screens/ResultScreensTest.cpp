@@ -64,13 +64,6 @@ RunResult RunScript(const std::string& folder, const std::string& scene, const s
         {"--fixed-step", "--data-dir", folder, "--scene", scene, "--window", window, "--input", script});
 }
 
-std::string DumpSave(const std::string& folder) {
-    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-    const std::string out = folder + "/dump.txt";
-    EXPECT_EQ(std::system(("'" + tool + "' dump '" + folder + "/save' > '" + out + "' 2>&1").c_str()), 0);
-    return ReadFile(out);
-}
-
 const std::vector<Probe> kCompleteProbes = {
     {"white card beside the level", 470, 165, IsWhite},
     {"coin of the coin counter", 509, 237, IsGold},

@@ -104,23 +104,15 @@ TEST(WeaponPageShotTest, TheWeaponPageKeepsItsLookAtASmallerWindow) {
     ExpectProbes(shot.image, kWeaponPageProbes);
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 // With coins for the pistol's next stage the tab turns gold with its dot; buying on the page pulses the
 // power with the green arrow and saves the new level and the coins left.
 TEST(WeaponPageShotTest, BuyingThePistolsNextStagePulsesThePowerAndSavesTheLevel) {
     const std::string folder = MakeTempFolder("ironpact-weapon-buy");
-    const std::string tool = (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
     // A player past the upgrade tutorials, which would otherwise hold the tabs.
-    for (const char* object :
-         {R"(currency:0 '{"amount":500}')",
-          R"(TUTORIAL:CharacterUpgrade '{"isActive":false,"isFinished":true,"progress":0}')",
-          R"(TUTORIAL:WeaponUpgrade '{"isActive":false,"isFinished":true,"progress":0}')"}) {
-        const std::string prepare = Quoted(tool) + " set " + Quoted(folder + "/save") + " " + object;
-        ASSERT_EQ(std::system(prepare.c_str()), 0);
-    }
+    SetSaveObject(folder, "currency:0", R"({"amount":500})");
+    SetSaveObject(folder, "TUTORIAL:CharacterUpgrade",
+                  R"({"isActive":false,"isFinished":true,"progress":0})");
+    SetSaveObject(folder, "TUTORIAL:WeaponUpgrade", R"({"isActive":false,"isFinished":true,"progress":0})");
     const std::string script = folder + "/steps.txt";
     std::ofstream(script) << "wait-page UIMainMenu 60\n"
                              "wait 3.5\n"
@@ -147,10 +139,7 @@ TEST(WeaponPageShotTest, BuyingThePistolsNextStagePulsesThePowerAndSavesTheLevel
                                                       {"green arrow beside the power", 698, 47, IsGreen},
                                                       {"gold bolt of the power", 583, 50, IsGold},
                                                   });
-    const std::string out = folder + "/dump.txt";
-    ASSERT_EQ(std::system((Quoted(tool) + " dump " + Quoted(folder + "/save") + " > " + Quoted(out)).c_str()),
-              0);
-    const std::string dump = ReadFile(out);
+    const std::string dump = DumpSave(folder);
     EXPECT_NE(dump.find(R"({\"upgradeLevel\":2})"), std::string::npos) << dump;
     EXPECT_NE(dump.find(R"({\"amount\":460})"), std::string::npos) << "500 less the stage's 40\n" << dump;
 }

@@ -156,32 +156,11 @@ int CountIn(const std::string& shot, int left, int top, int right, int bottom,
     return count;
 }
 
-std::string SaveTool() {
-    return (std::filesystem::path(GamePath()).parent_path() / "ironpact-save").string();
-}
-
-// Appended, not "'" + text: GCC 12 at -O3 warns falsely on that form.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    quoted.append(text).append("'");
-    return quoted;
-}
-
-void SetSaveObject(const std::string& folder, const std::string& name, const std::string& json) {
-    const std::string command =
-        Quoted(SaveTool()) + " set " + Quoted(folder + "/save") + " " + Quoted(name) + " " + Quoted(json);
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
 // Each save object's JSON text, as `ironpact-save dump` prints the file, keyed by the hash of its name.
 class SaveDump {
 public:
     explicit SaveDump(const std::string& folder) {
-        const std::string out = folder + "/dump.txt";
-        const std::string command =
-            Quoted(SaveTool()) + " dump " + Quoted(folder + "/save") + " > " + Quoted(out) + " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        text_ = ReadFile(out);
+        text_ = DumpSave(folder);
         dump_ = nlohmann::json::parse(text_, nullptr, false);
     }
     // The object's JSON, or null when the file has none so named.
