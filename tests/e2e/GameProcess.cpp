@@ -129,6 +129,27 @@ ShotRun RunWithScreenshot(const std::string& scene, int frames, const std::strin
     return result;
 }
 
+Colour ColourAt(const Image& image, int x, int y) {
+    const unsigned char* pixel = image.At(x, y);
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+void ExpectProbes(const Image& image, const std::vector<Probe>& probes, const std::string& shot) {
+    ASSERT_FALSE(image.empty()) << shot;
+    const float scale = static_cast<float>(image.height) / 720.0f;
+    for (const Probe& probe : probes) {
+        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
+        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
+        const Colour colour = ColourAt(image, x, y);
+        EXPECT_TRUE(probe.expected(colour)) << shot << ": " << probe.what << " at " << x << "," << y << ": "
+                                            << colour.r << "," << colour.g << "," << colour.b;
+    }
+}
+
+void ExpectProbes(const std::string& shot, const std::vector<Probe>& probes) {
+    ExpectProbes(LoadPng(shot), probes, shot);
+}
+
 namespace {
 
 std::string SaveTool() {

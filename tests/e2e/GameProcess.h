@@ -39,6 +39,22 @@ struct Image {
 };
 Image LoadPng(const std::string& path);
 
+struct Colour {
+    int r, g, b;
+};
+Colour ColourAt(const Image& image, int x, int y);
+
+// A pixel a shot must show: where (on a 1280 x 720 shot, scaled to the shot's height) and what it is.
+struct Probe {
+    const char* what;
+    int x, y;
+    bool (*expected)(const Colour&);
+};
+// Every probe against the image; `shot` names it in the failures.
+void ExpectProbes(const Image& image, const std::vector<Probe>& probes, const std::string& shot = "");
+// The same on the PNG at `shot`.
+void ExpectProbes(const std::string& shot, const std::vector<Probe>& probes);
+
 // A windowed run at the fixed step (repeatable whatever the machine's speed) of `frames` frames, data in
 // `folder`, with the screenshot of its last frame; `scene` empty starts the game's first scene.
 struct ShotRun {

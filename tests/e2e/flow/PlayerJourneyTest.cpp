@@ -16,10 +16,6 @@ namespace {
 // A bound, not a figure: a sanitizer build on a busy machine plays these journeys several times slower.
 constexpr int kRunTimeoutSeconds = 480;
 
-struct Colour {
-    int r, g, b;
-};
-
 bool IsGold(const Colour& c) {
     return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
 }
@@ -44,27 +40,6 @@ bool IsDimCyan(const Colour& c) {
 }
 bool IsDimGold(const Colour& c) {
     return c.r > c.b + 25 && c.g > c.b && c.r < 120;
-}
-
-struct Probe {
-    const char* what;
-    int x, y;  // at 1280 x 720
-    bool (*expected)(const Colour&);
-};
-
-// Every probe, its position scaled to the shot's size.
-void ExpectProbes(const std::string& shot, const std::vector<Probe>& probes) {
-    const Image image = LoadPng(shot);
-    ASSERT_FALSE(image.empty()) << shot;
-    const float scale = static_cast<float>(image.height) / 720.0f;
-    for (const Probe& probe : probes) {
-        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
-        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
-        const unsigned char* pixel = image.At(x, y);
-        const Colour colour{pixel[0], pixel[1], pixel[2]};
-        EXPECT_TRUE(probe.expected(colour)) << shot << ": " << probe.what << " at " << x << "," << y << ": "
-                                            << colour.r << "," << colour.g << "," << colour.b;
-    }
 }
 
 RunResult RunScript(const std::string& folder, const std::string& steps, std::vector<std::string> arguments) {

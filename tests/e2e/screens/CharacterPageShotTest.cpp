@@ -11,10 +11,6 @@
 namespace E2E {
 namespace {
 
-struct Colour {
-    int r, g, b;
-};
-
 bool IsGold(const Colour& c) {
     return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
 }
@@ -35,12 +31,6 @@ bool IsGreen(const Colour& c) {
     return c.g > c.r + 70 && c.g > c.b + 40;
 }
 
-struct Probe {
-    const char* what;
-    int x, y;  // at 1280 x 720
-    bool (*expected)(const Colour&);
-};
-
 // A second character unlocked since the last visit and coins for both first upgrades: the page shows two
 // named characters with green buy buttons, the selected one in its gold frame, the others as silhouettes.
 const std::vector<Probe> kCharacterPageProbes = {
@@ -53,19 +43,6 @@ const std::vector<Probe> kCharacterPageProbes = {
     {"green buy button of the character revealed", 455, 545, IsGreen},
     {"slate silhouette of a locked character", 705, 400, IsSlate},
 };
-
-void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
-    ASSERT_FALSE(image.empty());
-    const float scale = static_cast<float>(image.height) / 720.0f;
-    for (const Probe& probe : probes) {
-        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
-        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
-        const unsigned char* pixel = image.At(x, y);
-        const Colour colour{pixel[0], pixel[1], pixel[2]};
-        EXPECT_TRUE(probe.expected(colour)) << probe.what << " at " << x << "," << y << ": " << colour.r
-                                            << "," << colour.g << "," << colour.b;
-    }
-}
 
 TEST(CharacterPageShotTest, TheCharacterTabOpensThePageWithTheNewCharacterRevealedAndBackReturns) {
     const std::string folder = MakeTempFolder("ironpact-character-page");

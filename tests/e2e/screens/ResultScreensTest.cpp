@@ -11,19 +11,6 @@
 namespace E2E {
 namespace {
 
-struct Colour {
-    int r, g, b;
-};
-
-Colour At(const Image& image, int x, int y) {
-    const unsigned char* pixel = image.At(x, y);
-    return {pixel[0], pixel[1], pixel[2]};
-}
-
-std::string Describe(const Colour& c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
-
 bool IsGold(const Colour& c) {
     return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
 }
@@ -35,25 +22,6 @@ bool IsWhite(const Colour& c) {
 }
 bool IsDarkRed(const Colour& c) {
     return c.r > c.g + 30 && c.r > c.b + 30 && c.r < 150;
-}
-
-struct Probe {
-    const char* what;
-    int x, y;  // at 1280 x 720
-    bool (*expected)(const Colour&);
-};
-
-// Every probe, its position scaled to the shot's size.
-void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
-    ASSERT_FALSE(image.empty());
-    const float scale = static_cast<float>(image.height) / 720.0f;
-    for (const Probe& probe : probes) {
-        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
-        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
-        const Colour colour = At(image, x, y);
-        EXPECT_TRUE(probe.expected(colour))
-            << probe.what << " at " << x << "," << y << ": " << Describe(colour);
-    }
 }
 
 RunResult RunScript(const std::string& folder, const std::string& scene, const std::string& steps,

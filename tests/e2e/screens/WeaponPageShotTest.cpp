@@ -11,10 +11,6 @@
 namespace E2E {
 namespace {
 
-struct Colour {
-    int r, g, b;
-};
-
 bool IsGold(const Colour& c) {
     return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
 }
@@ -37,12 +33,6 @@ bool IsGrey(const Colour& c) {
     return c.r > 140 && c.r < 190 && c.b > c.r && c.b - c.r < 40;
 }
 
-struct Probe {
-    const char* what;
-    int x, y;  // at 1280 x 720
-    bool (*expected)(const Colour&);
-};
-
 const std::vector<Probe> kWeaponPageProbes = {
     {"navy back button at the top left", 30, 64, IsNavy},
     {"gold bolt of the power indicator at the top centre", 583, 50, IsGold},
@@ -55,19 +45,6 @@ const std::vector<Probe> kWeaponPageProbes = {
     {"the micro gun's green uncommon card", 228, 240, IsGreen},
     {"the grey padlock of the locked micro gun", 282, 530, IsGrey},
 };
-
-void ExpectProbes(const Image& image, const std::vector<Probe>& probes) {
-    ASSERT_FALSE(image.empty());
-    const float scale = static_cast<float>(image.height) / 720.0f;
-    for (const Probe& probe : probes) {
-        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
-        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
-        const unsigned char* pixel = image.At(x, y);
-        const Colour colour{pixel[0], pixel[1], pixel[2]};
-        EXPECT_TRUE(probe.expected(colour)) << probe.what << " at " << x << "," << y << ": " << colour.r
-                                            << "," << colour.g << "," << colour.b;
-    }
-}
 
 // From the main menu the weapons tab opens the weapon page over the menu's dots; back returns.
 ShotRun OpenWeaponPage(const std::string& window, const std::string& prefix) {

@@ -21,10 +21,6 @@ namespace {
 // A bound, not a figure: a sanitizer build on a busy machine plays a level several times slower.
 constexpr int kRunTimeoutSeconds = 480;
 
-struct Colour {
-    int r, g, b;
-};
-
 bool IsGold(const Colour& c) {
     return c.r > 170 && c.g > 100 && c.b < 110 && c.r > c.b + 90;
 }
@@ -55,12 +51,6 @@ bool IsDimCyan(const Colour& c) {
 bool IsChevron(const Colour& c) {
     return c.b > 150 && c.r > 200 && c.r - c.b < 70;
 }
-
-struct Probe {
-    const char* what;
-    int x, y;  // at 1280 x 720
-    bool (*expected)(const Colour&);
-};
 
 // The first level pays 30 coins; Character_01's first upgrade costs 25, the pistol's level 2 costs 40.
 constexpr int kFirstLevelReward = 30;
@@ -118,25 +108,6 @@ const std::vector<Probe> kCharacterPageProbes = {
     {"the page undimmed", 640, 660, IsLight},
 };
 
-Colour At(const Image& image, int x, int y) {
-    const unsigned char* pixel = image.At(x, y);
-    return {pixel[0], pixel[1], pixel[2]};
-}
-
-// Every probe, its position scaled to the shot's size.
-void ExpectProbes(const std::string& shot, const std::vector<Probe>& probes) {
-    const Image image = LoadPng(shot);
-    ASSERT_FALSE(image.empty()) << shot;
-    const float scale = static_cast<float>(image.height) / 720.0f;
-    for (const Probe& probe : probes) {
-        const int x = static_cast<int>(static_cast<float>(probe.x) * scale);
-        const int y = static_cast<int>(static_cast<float>(probe.y) * scale);
-        const Colour colour = At(image, x, y);
-        EXPECT_TRUE(probe.expected(colour)) << shot << ": " << probe.what << " at " << x << "," << y << ": "
-                                            << colour.r << "," << colour.g << "," << colour.b;
-    }
-}
-
 // How many pixels of the rectangle (at 1280 x 720) pass the test.
 int CountIn(const std::string& shot, int left, int top, int right, int bottom,
             bool (*expected)(const Colour&)) {
@@ -150,7 +121,7 @@ int CountIn(const std::string& shot, int left, int top, int right, int bottom,
     int count = 0;
     for (int y = scaled(top); y < scaled(bottom); ++y) {
         for (int x = scaled(left); x < scaled(right); ++x) {
-            count += expected(At(image, x, y)) ? 1 : 0;
+            count += expected(ColourAt(image, x, y)) ? 1 : 0;
         }
     }
     return count;
